@@ -1,0 +1,321 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace eng {
+namespace {
+World* g_current = nullptr;
+
+// Counts an iteration in progress so destroyed slots are compacted only after it.
+struct IterationGuard {
+  int& depth;
+  explicit IterationGuard(int& d) : depth(d) { ++depth; }
+  ~IterationGuard() { --depth; }
+};
+}  // namespace
+
+World& World::Current() {
+  assert(g_current && "no World: create an eng::Engine first");
+  return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+void World::MakeCurrent() { g_current = this; }
+
+World::~World() {
+  DestroyScene(nullptr);
+  if (g_current == this) g_current = nullptr;
+}
+
+GameObject* World::Create(std::string name, Transform* parent) {
+  Scene* scene = parent ? parent->GetGameObject().GetScene() : _activeScene;
+  auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
+  GameObject* go = owned.get();
+  go->_slot = static_cast<int>(_objects.size());
+  _objects.push_back(std::move(owned));
+  ++_liveObjects;
+  if (parent) go->GetTransform().SetParent(parent, false);
+  return go;
+}
+
+void World::Register(Component& c) {
+  c._slot = static_cast<int>(_components.size());
+  _components.push_back(&c);
+  ++_liveComponents;
+  if (!c.GetGameObject().ActiveInHierarchy()) return;
+  if (_buildDepth > 0)
+    _deferred.push_back(c.Id());
+  else
+    Wake(c);
+}
+
+void World::Wake(Component& c) {
+  const Ref<Component> alive(&c);
+  if (!c._awoken) {
+    c._awoken = true;
+    c.Awake();
+  }
+  if (alive && c._enabled && !c._enableCalled && !c._destroyed && c.GetGameObject().ActiveInHierarchy()) {
+    c._enableCalled = true;
+    c.OnEnable();
+  }
+}
+
+void World::Disable(Component& c) {
+  if (!c._enableCalled) return;
+  c._enableCalled = false;
+  c.OnDisable();
+}
+
+void World::EndBuild() {
+  assert(_buildDepth > 0 && "EndBuild without BeginBuild");
+  if (--_buildDepth > 0) return;
+  // Wakes may build more objects; they join the end of the list.
+  for (std::size_t i = 0; i < _deferred.size(); ++i) {
+    auto* c = static_cast<Component*>(Object::Find(_deferred[i]));
+    if (c && !c->_destroyed && c->GetGameObject().ActiveInHierarchy()) Wake(*c);
+  }
+  _deferred.clear();
+}
+
+void World::Activated(GameObject& go) {
+  std::vector<ObjectId> ids;
+  for (const auto& c : go._components) ids.push_back(c->Id());
+  for (ObjectId id : ids) {
+    auto* c = static_cast<Component*>(Object::Find(id));
+    if (!c || c->_destroyed || !go.ActiveInHierarchy()) continue;
+    if (_buildDepth > 0)
+      _deferred.push_back(id);
+    else
+      Wake(*c);
+  }
+}
+
+void World::Deactivated(GameObject& go) {
+  std::vector<ObjectId> ids;
+  for (const auto& c : go._components) ids.push_back(c->Id());
+  for (ObjectId id : ids) {
+    auto* c = static_cast<Component*>(Object::Find(id));
+    if (!c) continue;
+    if (_routines) _routines->StopAll(*c);
+    Disable(*c);
+  }
+}
+
+void World::SetComponentEnabled(Component& c, bool enabled) {
+  c._enabled = enabled;
+  if (!c.GetGameObject().ActiveInHierarchy() || c._destroyed) return;
+  if (enabled) {
+    if (_buildDepth > 0)
+      _deferred.push_back(c.Id());
+    else
+      Wake(c);
+  } else {
+    Disable(c);
+  }
+}
+
+template <class Fn>
+void World::ForEachRunnable(Fn&& fn) {
+  IterationGuard guard(_iterating);
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (!c || !c->_started || !c->_enabled || c->_destroyed || !c->_gameObject->_activeInHierarchy)
+      continue;
+    fn(*c);
+  }
+}
+
+void World::RunStarts() {
+  IterationGuard guard(_iterating);
+  for (std::size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (!c || c->_started || !c->_awoken || !c->_enabled || c->_destroyed ||
+        !c->_gameObject->_activeInHierarchy)
+      continue;
+    c->_started = true;
+    c->Start();
+  }
+}
+
+void World::RunFixedUpdate() {
+  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+}
+void World::RunUpdate() {
+  ForEachRunnable([](Component& c) { c.Update(); });
+}
+void World::RunLateUpdate() {
+  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+}
+
+void World::BroadcastPause(bool paused) {
+  IterationGuard guard(_iterating);
+  for (std::size_t i = 0; i < _components.size(); ++i)
+    if (Component* c = _components[i]; c && c->_awoken && !c->_destroyed) c->OnApplicationPause(paused);
+}
+
+void World::BroadcastQuit() {
+  IterationGuard guard(_iterating);
+  for (std::size_t i = 0; i < _components.size(); ++i)
+    if (Component* c = _components[i]; c && c->_awoken && !c->_destroyed) c->OnApplicationQuit();
+}
+
+void World::Destroy(GameObject* obj) {
+  if (!obj || obj->_destroyQueued) return;
+  obj->_destroyQueued = true;
+  _destroyQueue.push_back(obj->Id());
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->_destroyQueued) return;
+  component->_destroyQueued = true;
+  _destroyQueue.push_back(component->Id());
+}
+
+void World::FlushDestroyQueue() {
+  // OnDestroy may queue more; they go in this same flush.
+  for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
+    Object* o = Object::Find(_destroyQueue[i]);
+    if (auto* go = dynamic_cast<GameObject*>(o))
+      DestroyImmediate(go);
+    else if (auto* c = dynamic_cast<Component*>(o))
+      DestroyImmediate(c);
+  }
+  _destroyQueue.clear();
+  if (_iterating == 0) Compact();
+}
+
+// First pass of a destroy: every hook runs while the whole subtree still exists.
+void World::Dying(GameObject& go) {
+  std::vector<ObjectId> ids;
+  for (const auto& c : go._components) ids.push_back(c->Id());
+  for (ObjectId id : ids)
+    if (auto* c = static_cast<Component*>(Object::Find(id))) {
+      if (_routines) _routines->StopAll(*c);
+      Disable(*c);
+    }
+  for (ObjectId id : ids)
+    if (auto* c = static_cast<Component*>(Object::Find(id)); c && !c->_destroyed) {
+      c->_destroyed = true;
+      if (_routines) _routines->StopAll(*c);
+      if (c->_awoken) c->OnDestroy();
+      if (_routines) _routines->StopAll(*c);  // OnDestroy may start one; it must not outlive us
+    }
+  std::vector<Ref<GameObject>> children;
+  for (Transform* t : go._transform.Children()) children.emplace_back(&t->GetGameObject());
+  for (auto& child : children)
+    if (child) Dying(*child);
+}
+
+void World::Delete(GameObject& go) {
+  // Children first, so every transform is gone before its parent.
+  while (!go._transform._children.empty()) {
+    Transform* child = go._transform._children.back();
+    child->_parent = nullptr;
+    go._transform._children.pop_back();
+    Delete(child->GetGameObject());
+  }
+  for (auto& c : go._components) {
+    _components[static_cast<std::size_t>(c->_slot)] = nullptr;
+    --_liveComponents;
+  }
+  go._components.clear();
+  --_liveObjects;
+  _needsCompact = true;
+  _objects[static_cast<std::size_t>(go._slot)].reset();
+}
+
+void World::DestroyImmediate(GameObject* obj) {
+  if (!obj) return;
+  const Ref<GameObject> alive(obj);
+  obj->_destroyQueued = true;
+  Dying(*obj);
+  if (!alive) return;  // a hook destroyed it already
+  obj->_transform.DetachFromParent();
+  Delete(*obj);
+  if (_iterating == 0) Compact();
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (!component) return;
+  const Ref<Component> alive(component);
+  if (_routines) _routines->StopAll(*component);
+  Disable(*component);
+  if (!alive) return;
+  if (!component->_destroyed) {
+    component->_destroyed = true;
+    if (component->_awoken) component->OnDestroy();
+    if (_routines) _routines->StopAll(*component);
+  }
+  if (!alive) return;
+  GameObject& go = component->GetGameObject();
+  _components[static_cast<std::size_t>(component->_slot)] = nullptr;
+  --_liveComponents;
+  _needsCompact = true;
+  std::erase_if(go._components, [component](const auto& c) { return c.get() == component; });
+  if (_iterating == 0) Compact();
+}
+
+void World::DestroyScene(const Scene* scene) {
+  {
+    IterationGuard guard(_iterating);
+    for (std::size_t i = 0; i < _objects.size(); ++i) {
+    GameObject* go = _objects[i].get();
+      if (go && !go->_transform.Parent() && (!scene || go->_scene == scene)) DestroyImmediate(go);
+    }
+  }
+  Compact();
+  if (!scene) {
+    _destroyQueue.clear();
+    _deferred.clear();
+  }
+}
+
+void World::Compact() {
+  if (!_needsCompact) return;
+  _needsCompact = false;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < _components.size(); ++i)
+    if (Component* c = _components[i]) {
+      c->_slot = static_cast<int>(out);
+      _components[out++] = c;
+    }
+  _components.resize(out);
+  out = 0;
+  for (std::size_t i = 0; i < _objects.size(); ++i)
+    if (_objects[i]) {
+      _objects[i]->_slot = static_cast<int>(out);
+      _objects[out++] = std::move(_objects[i]);
+    }
+  _objects.resize(out);
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (const auto& go : _objects)
+    if (go && go->_activeInHierarchy && !go->_destroyQueued && go->_name == name) return go.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::RootObjects(const Scene* scene) const {
+  std::vector<GameObject*> roots;
+  for (const auto& go : _objects)
+    if (go && !go->_transform.Parent() && go->_scene == scene) roots.push_back(go.get());
+  return roots;
+}
+
+GameObject* CreateGameObject(std::string name, Transform* parent) {
+  return World::Current().Create(std::move(name), parent);
+}
+void Destroy(GameObject* obj) { World::Current().Destroy(obj); }
+void Destroy(Component* component) { World::Current().Destroy(component); }
+void DestroyImmediate(GameObject* obj) { World::Current().DestroyImmediate(obj); }
+void DestroyImmediate(Component* component) { World::Current().DestroyImmediate(component); }
+GameObject* FindGameObject(std::string_view name) { return World::Current().Find(name); }
+
+}  // namespace eng

@@ -1,0 +1,4 @@
+#include "engine/input/Input.h"
+namespace eng {
+void Input::BeginFrame() {}
+}  // namespace eng
