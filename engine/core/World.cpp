@@ -188,7 +188,7 @@ void World::FlushDestroyQueue() {
       DestroyImmediate(c);
   }
   _destroyQueue.clear();
-  if (_iterating == 0) Compact();
+  if (_iterating == 0) Compact();  // once per frame: empty slots from every destroy go here
 }
 
 // First pass of a destroy: every hook runs while the whole subtree still exists.
@@ -238,8 +238,7 @@ void World::DestroyImmediate(GameObject* obj) {
   Dying(*obj);
   if (!alive) return;  // a hook destroyed it already
   obj->_transform.DetachFromParent();
-  Delete(*obj);
-  if (_iterating == 0) Compact();
+  Delete(*obj);  // slots are compacted at the end of the frame
 }
 
 void World::DestroyImmediate(Component* component) {
@@ -259,7 +258,6 @@ void World::DestroyImmediate(Component* component) {
   --_liveComponents;
   _needsCompact = true;
   std::erase_if(go._components, [component](const auto& c) { return c.get() == component; });
-  if (_iterating == 0) Compact();
 }
 
 void World::DestroyScene(const Scene* scene) {

@@ -1,0 +1,109 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+SdlPlatform::~SdlPlatform() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_sdlStarted) {
+    SDL_EnableScreenSaver();
+    SDL_Quit();
+  }
+}
+
+bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError() +
+            " (no display? use --headless, or SDL_VIDEODRIVER=offscreen)";
+    return false;
+  }
+  _sdlStarted = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);  // no anti-aliasing
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags);
+  if (!_window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(0);  // the frame limiter paces us, not the display
+  SDL_DisableScreenSaver();   // the screen never dims while the game runs
+  SDL_GetWindowSize(_window, &_width, &_height);
+  _start = SDL_GetPerformanceCounter();
+  Log::Debug(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+void SdlPlatform::PollEvents(Engine& engine) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: engine.Quit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(_window, &_width, &_height);
+        break;
+      default: break;
+    }
+  }
+}
+
+void SdlPlatform::Clear(const Vec4& color) {
+  glViewport(0, 0, DrawableWidth(), DrawableHeight());
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SdlPlatform::Present() { SDL_GL_SwapWindow(_window); }
+
+double SdlPlatform::Seconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - _start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::WaitForNextFrame(int fps) {
+  if (fps <= 0) return;
+  const double step = 1.0 / fps;
+  const double now = Seconds();
+  if (_nextFrame <= 0 || now - _nextFrame > 0.25) _nextFrame = now;  // fell far behind: start again
+  _nextFrame += step;
+  const double wait = _nextFrame - Seconds();
+  if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+  while (Seconds() < _nextFrame) {
+  }
+}
+
+int SdlPlatform::DrawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(_window, &w, &h);
+  return w;
+}
+
+int SdlPlatform::DrawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(_window, &w, &h);
+  return h;
+}
+
+}  // namespace eng
