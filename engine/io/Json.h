@@ -1,0 +1,27 @@
+// JSON for saves and content. Objects keep their keys in the order they were
+// written, so saved files read like the data they mirror.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+
+namespace eng {
+
+using Json = nlohmann::ordered_json;
+
+// Parses `text`; a failure reads "<sourceName>: line L, column C: <what>",
+// columns counted in characters from 1.
+Result<Json> ParseJson(std::string_view text, std::string_view sourceName);
+// One line, no spaces: {"Value":"10","TotalValue":"10"}. Never throws; bad
+// UTF-8 in strings becomes U+FFFD.
+std::string DumpCompact(const Json& json);
+// Two-space indent and a final newline, for files people read and diff.
+std::string DumpPretty(const Json& json);
+// Reads and parses a file; errors name the path.
+Result<Json> ReadJsonFile(const std::filesystem::path& path);
+
+}  // namespace eng
