@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/SdlPlatform.h"
 
 namespace {
@@ -66,6 +67,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (o.verbose) eng::Log::SetConsoleLevel(eng::LogLevel::Debug);
+  if (o.dataDir) eng::DataFolder::SetOverride(*o.dataDir);
+  if (const auto folder = eng::DataFolder::Path(); !folder) {
+    std::fprintf(stderr, "mergekeep: %s\n", folder.Error().c_str());
+    return 2;
+  } else {
+    eng::Log::Debug("Data folder: " + folder.Value().string());
+  }
 
   eng::Engine engine({.seed = o.seed});
   RegisterScenes(engine.Scenes());

@@ -51,8 +51,9 @@ void GameObject::RefreshActiveInHierarchy() {
   // Hooks may re-parent or destroy children; walk a snapshot.
   std::vector<Ref<GameObject>> children;
   for (Transform* c : _transform.Children()) children.emplace_back(&c->GetGameObject());
-  for (auto& child : children)
-    if (child && child->_transform.Parent() == &_transform) child->RefreshActiveInHierarchy();
+  for (auto& ref : children)
+    if (GameObject* child = ref.Get(); child && child->_transform.Parent() == &_transform)
+      child->RefreshActiveInHierarchy();
 }
 
 void GameObject::OnParentChanged() {

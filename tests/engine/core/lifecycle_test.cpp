@@ -203,3 +203,24 @@ TEST(Activation, DisablingAComponentStopsItsUpdatesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppNotifications, PauseAndQuitReachAwakeComponentsOnce) {
+  eng::Engine engine;
+  struct Listener : eng::Component {
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+  };
+  auto* l = eng::CreateGameObject("l")->AddComponent<Listener>();
+  engine.SetPaused(true);
+  engine.SetPaused(true);  // no change, no second notice
+  engine.SetPaused(false);
+  engine.Quit();
+  engine.Quit();
+  EXPECT_EQ(l->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+  EXPECT_TRUE(engine.QuitRequested());
+}
+
+}  // namespace
