@@ -27,7 +27,7 @@ class RoutineScheduler;
 
 namespace detail {
 
-// What a suspended routine waits for; filled by the waits in Waits.h.
+// What a suspended routine waits for (the waits in Waits.h).
 enum class WaitKind : std::uint8_t {
   AnyFrame,     // next OnFrame phase
   NextFrame,    // OnFrame of a later frame
@@ -38,14 +38,6 @@ enum class WaitKind : std::uint8_t {
   PhysicsStep,  // OnPhysicsStep of a later step
   EndOfFrame,   // next OnEndOfFrame phase
   For,          // another routine ended
-};
-
-struct WaitRequest {
-  WaitKind kind = WaitKind::AnyFrame;
-  double seconds = 0;
-  bool (*check)(void*) = nullptr;  // Until/While: asks the predicate at ctx
-  void* ctx = nullptr;
-  RoutineHandle target;  // For
 };
 
 // Explicit so a routine's own const char* argument never takes the name's place.
@@ -65,7 +57,9 @@ struct RoutineCore {
 // The scheduler's side of the awaitables (RoutineScheduler.cpp).
 struct RoutineHooks {
   // Registers the wait; false when the routine goes on without suspending.
-  static bool Suspend(RoutineCore& core, std::coroutine_handle<> self, const WaitRequest& request);
+  // `check(ctx)` asks an Until/While predicate; `target` names a For's routine.
+  static bool Suspend(RoutineCore& core, std::coroutine_handle<> self, WaitKind kind, float seconds,
+                      std::uint64_t target, bool (*check)(void*), void* ctx);
   // Starts `child` under the parent's routine; returns the frame to run next.
   static std::coroutine_handle<> EnterChild(RoutineCore& parent, RoutineCore& child,
                                             std::coroutine_handle<> parentFrame,

@@ -67,14 +67,17 @@ struct RoutineScheduler::Impl {
     bool stopped = false;  // ended, stopped or faulted; dropped once back here
     bool awaited = false;  // some WaitFor waits on it
   };
+  // 32 bytes: the OnFrame sweep reads one per waiting routine.
   struct Entry {
     std::uint64_t seq;
     std::uint32_t slot;
     detail::WaitKind kind;
-    std::int64_t count;  // frame or step the wait was asked in
-    double at;           // clock mark for Seconds and Realtime
+    union {
+      std::int64_t count;  // frame or step the wait was asked in
+      double at;           // clock mark for Seconds and Realtime
+      void* ctx;           // predicate of Until and While
+    };
     bool (*check)(void*);
-    void* ctx;
   };
   struct ForEntry {
     std::uint64_t seq;
@@ -89,6 +92,7 @@ struct RoutineScheduler::Impl {
   std::vector<std::uint32_t> freeSlots;
   std::vector<std::uint32_t> ownerHead;  // first task slot, by ObjectId::index
   std::vector<Entry> physics, frame, end;
+  std::vector<Entry> visiting;  // the list a phase runs through
   std::vector<ForEntry> waitFor;
   std::vector<std::uint64_t> stopStack;  // StopAll nests: each call uses its own top
   std::uint64_t seq = 0;
@@ -176,7 +180,7 @@ struct RoutineScheduler::Impl {
     std::coroutine_handle<> leaf;
     {
       Task& t = tasks[slot];
-      if (!Object::Find(t.owner)) return Drop(slot);  // owner gone without a StopAll
+      assert(Object::Find(t.owner) && "a component died without RoutineScheduler::StopAll");
       t.running = true;
       leaf = t.leaf;
     }
@@ -228,27 +232,23 @@ struct RoutineScheduler::Impl {
     }
   }
 
-  template <class V>
-  static void Settle(std::vector<V>& list, std::size_t visited, std::size_t kept) {
-    // Waits asked for during the phase follow the ones kept, in order.
-    for (std::size_t k = visited; k < list.size(); ++k) list[kept++] = list[k];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
-  }
-
   // Resumes the ready waiters of one phase list and of WaitFor, oldest wait
-  // first. Only waits present when the phase began are looked at.
+  // first. Only waits present when the phase began are looked at: the list is
+  // swapped out, so waits asked for meanwhile land in a fresh one.
   template <class Ready>
   void RunPhase(std::vector<Entry>& list, Ready ready) {
+    assert(visiting.empty() && "routine phases do not nest");
     ++phaseSerial;
-    const std::size_t n = list.size();
+    visiting.swap(list);
+    const std::size_t n = visiting.size();
     const std::size_t m = waitFor.size();
     std::size_t i = 0, j = 0, keptI = 0, keptJ = 0;
     while (i < n || j < m) {
-      if (j == m || (i < n && list[i].seq < waitFor[j].seq)) {
-        const Entry e = list[i++];
+      if (j == m || (i < n && visiting[i].seq < waitFor[j].seq)) {
+        const Entry e = visiting[i++];
         if (tasks[e.slot].waitSeq != e.seq) continue;  // dropped since
         const Verdict v = ready(e);
-        if (v == Verdict::Keep) list[keptI++] = e;
+        if (v == Verdict::Keep) visiting[keptI++] = e;
         if (v == Verdict::Resume) Resume(e.slot);
       } else {
         const ForEntry f = waitFor[j++];
@@ -259,8 +259,15 @@ struct RoutineScheduler::Impl {
           Resume(f.slot);
       }
     }
-    Settle(list, n, keptI);
-    Settle(waitFor, m, keptJ);
+    // Kept waits began before any asked for during the phase.
+    if (keptI > 0) {
+      visiting.resize(keptI);
+      visiting.insert(visiting.end(), list.begin(), list.end());
+      list.swap(visiting);
+    }
+    visiting.clear();
+    for (std::size_t k = m; k < waitFor.size(); ++k) waitFor[keptJ++] = waitFor[k];
+    waitFor.resize(keptJ);
   }
 };
 
@@ -355,50 +362,54 @@ void RoutineScheduler::OnEndOfFrame() {
 
 // ---- The awaitables' side ----
 
-bool detail::RoutineHooks::Suspend(RoutineCore& core, std::coroutine_handle<> self,
-                                   const WaitRequest& request) {
-  RoutineScheduler::Impl& s = *core.scheduler->_impl;
-  RoutineScheduler::Impl::Task& t = s.tasks[core.slot];
+bool detail::RoutineHooks::Suspend(RoutineCore& core, std::coroutine_handle<> self, WaitKind kind,
+                                   float seconds, std::uint64_t target, bool (*check)(void*), void* ctx) {
+  using Impl = RoutineScheduler::Impl;
+  Impl& s = *core.scheduler->_impl;
+  Impl::Task& t = s.tasks[core.slot];
   if (t.stopped) return true;  // stays suspended; dropped once back in the scheduler
-  RoutineScheduler::Impl::Entry e{0, core.slot, request.kind, 0, 0, request.check, request.ctx};
-  std::vector<RoutineScheduler::Impl::Entry>* list = &s.frame;
-  switch (request.kind) {
-    case WaitKind::For: {
-      assert(request.target.id != s.IdOf(core.slot) && "WaitFor on the routine's own handle never ends");
-      RoutineScheduler::Impl::Task* target = s.Find(request.target);
-      if (!target || target->stopped) return false;
-      target->awaited = true;
-      t.leaf = self;
-      t.waitSeq = ++s.seq;
-      s.waitFor.push_back({t.waitSeq, core.slot, request.target.id, kNotEnded});
-      return true;
-    }
+  if (kind == WaitKind::For) {
+    assert(target != s.IdOf(core.slot) && "WaitFor on the routine's own handle never ends");
+    Impl::Task* other = s.Find(RoutineHandle{target});
+    if (!other || other->stopped) return false;
+    other->awaited = true;
+    t.leaf = self;
+    t.waitSeq = ++s.seq;
+    s.waitFor.push_back({t.waitSeq, core.slot, target, kNotEnded});
+    return true;
+  }
+  if ((kind == WaitKind::Seconds || kind == WaitKind::Realtime) && !(seconds > 0)) kind = WaitKind::AnyFrame;
+  std::vector<Impl::Entry>& list = kind == WaitKind::PhysicsStep  ? s.physics
+                                   : kind == WaitKind::EndOfFrame ? s.end
+                                                                  : s.frame;
+  t.leaf = self;
+  t.waitSeq = ++s.seq;
+  // Filled in place: a copy built on the stack costs a store-forwarding stall per wait.
+  Impl::Entry& e = list.emplace_back();
+  e.seq = t.waitSeq;
+  e.slot = core.slot;
+  e.kind = kind;
+  e.check = check;
+  switch (kind) {
     case WaitKind::Seconds:
-    case WaitKind::Realtime: {
-      if (!(request.seconds > 0)) {
-        e.kind = WaitKind::AnyFrame;
-        break;
-      }
-      const double now = request.kind == WaitKind::Seconds ? Time::Seconds() : Time::UnscaledSeconds();
-      e.at = now + static_cast<double>(request.seconds);
+      e.at = Time::Seconds() + static_cast<double>(seconds);
       break;
-    }
+    case WaitKind::Realtime:
+      e.at = Time::UnscaledSeconds() + static_cast<double>(seconds);
+      break;
     case WaitKind::NextFrame:
       e.count = Time::FrameCount();
       break;
     case WaitKind::PhysicsStep:
       e.count = Time::FixedStepCount();
-      list = &s.physics;
       break;
-    case WaitKind::EndOfFrame:
-      list = &s.end;
+    case WaitKind::Until:
+    case WaitKind::While:
+      e.ctx = ctx;
       break;
     default:
       break;
   }
-  t.leaf = self;
-  t.waitSeq = e.seq = ++s.seq;
-  list->push_back(e);
   return true;
 }
 

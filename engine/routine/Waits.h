@@ -3,6 +3,7 @@
 // began waiting, and a wait asked for during its own phase waits for the next.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -15,19 +16,18 @@ namespace detail {
 // The one awaiter type behind every wait but the predicate ones.
 class WaitAwaiter : public Awaitable {
  public:
-  explicit WaitAwaiter(WaitKind kind, float seconds = 0, RoutineHandle target = {}) {
-    _request.kind = kind;
-    _request.seconds = seconds;
-    _request.target = target;
-  }
+  explicit WaitAwaiter(WaitKind kind, float seconds = 0, RoutineHandle target = {})
+      : _target(target.id), _seconds(seconds), _kind(kind) {}
   bool await_ready() const noexcept { return false; }
   bool await_suspend(Routine::Handle self) {
-    return RoutineHooks::Suspend(self.promise().core, self, _request);
+    return RoutineHooks::Suspend(self.promise().core, self, _kind, _seconds, _target, nullptr, nullptr);
   }
   void await_resume() const noexcept {}
 
  private:
-  WaitRequest _request;
+  std::uint64_t _target;
+  float _seconds;
+  WaitKind _kind;
 };
 
 // Keeps the predicate in the waiting frame, so checking it allocates nothing.
@@ -37,11 +37,8 @@ class PredicateAwaiter : public Awaitable {
   PredicateAwaiter(Pred pred, WaitKind kind) : _pred(std::move(pred)), _kind(kind) {}
   bool await_ready() const noexcept { return false; }
   bool await_suspend(Routine::Handle self) {
-    WaitRequest request;
-    request.kind = _kind;
-    request.check = [](void* ctx) -> bool { return static_cast<bool>((*static_cast<Pred*>(ctx))()); };
-    request.ctx = &_pred;
-    return RoutineHooks::Suspend(self.promise().core, self, request);
+    bool (*check)(void*) = [](void* ctx) -> bool { return static_cast<bool>((*static_cast<Pred*>(ctx))()); };
+    return RoutineHooks::Suspend(self.promise().core, self, _kind, 0, 0, check, &_pred);
   }
   void await_resume() const noexcept {}
 

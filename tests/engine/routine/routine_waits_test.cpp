@@ -85,20 +85,23 @@ TEST(RoutineWait, ResumesOnTheFirstFrameAtOrPastTheMark) {
     float timeScale;
     bool realtime;
     float seconds;
+    float frame;
     int framesLater;
   };
-  // 1/60 s frames, started after frame 5. At scale 2 a frame is 1/30 s of game time.
-  for (const Case c : {Case{2, false, 0.3f, 9}, Case{1, false, 0.5f, 30}, Case{0.5f, false, 0.1f, 12},
-                       Case{2, true, 0.3f, 18}}) {
+  // Started after frame 5. At scale 2 a 1/60 s frame is 1/30 s of game time;
+  // three 0.1f frames fall a hair short of 0.3f and still count.
+  for (const Case c : {Case{2, false, 0.3f, 1.f / 60, 9}, Case{1, false, 0.5f, 1.f / 60, 30},
+                       Case{0.5f, false, 0.1f, 1.f / 60, 12}, Case{2, true, 0.3f, 1.f / 60, 18},
+                       Case{1, false, 0.3f, 0.1f, 3}}) {
     SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << (c.realtime ? " realtime " : " scaled ")
-                                    << c.seconds << " s");
+                                    << c.seconds << " s in frames of " << c.frame << " s");
     Rig rig;
     eng::Time::SetTimeScale(c.timeScale);
-    rig.Frames(5);
+    rig.Frames(5, c.frame);
     rig.host->StartRoutine(StampAfterIe(&rig.trace, c.realtime, c.seconds));
-    rig.Frames(c.framesLater - 1);
+    rig.Frames(c.framesLater - 1, c.frame);
     EXPECT_TRUE(rig.trace.empty());
-    rig.Frames(1);
+    rig.Frames(1, c.frame);
     EXPECT_EQ(rig.trace, Trace{"done@" + std::to_string(5 + c.framesLater) + ":frame"});
   }
 }
