@@ -248,16 +248,22 @@ Vec3 VertexPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end
   return DirectionAt(Locate(distance, end));
 }
 
-Vec3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end) const {
-  const Place p = Locate(distance, end);
+Vec3 VertexPath::NormalAt(Place p, const Vec3& direction) const {
   const std::size_t i = static_cast<std::size_t>(p.index);
   if (i + 1 >= _normals.size()) return _normals[i];
   const Vec3 nearer = p.t < 0.5f ? _normals[i] : _normals[i + 1];
-  return OrthoNormal(glm::mix(_normals[i], _normals[i + 1], p.t), DirectionAt(p), nearer);
+  return OrthoNormal(glm::mix(_normals[i], _normals[i + 1], p.t), direction, nearer);
+}
+
+Vec3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end) const {
+  const Place p = Locate(distance, end);
+  return NormalAt(p, DirectionAt(p));
 }
 
 Quat VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end) const {
-  return LookRotation(GetDirectionAtDistance(distance, end), GetNormalAtDistance(distance, end));
+  const Place p = Locate(distance, end);
+  const Vec3 direction = DirectionAt(p);
+  return LookRotation(direction, NormalAt(p, direction));
 }
 
 VertexPath::Place VertexPath::Closest(const Vec3& worldPoint) const {

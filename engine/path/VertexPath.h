@@ -62,6 +62,7 @@ class VertexPath {
   Place Locate(float distance, EndOfPathInstruction end) const;
   Place Closest(const Vec3& worldPoint) const;
   Vec3 DirectionAt(Place p) const;
+  Vec3 NormalAt(Place p, const Vec3& direction) const;
   void Sample(const BezierPath& path, const Mat4& localToWorld, float maxError);
   void BuildNormals(const BezierPath& path, const Mat4& localToWorld);
 
