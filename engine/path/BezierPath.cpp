@@ -14,6 +14,8 @@ std::uint64_t g_nextVersion = 0;
 
 constexpr float kTinySquared = 1e-12f;
 
+bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 Vec3 NormalizeOr(Vec3 v, Vec3 fallback) {
   const float len2 = glm::dot(v, v);
   return len2 > kTinySquared ? v / std::sqrt(len2) : fallback;
@@ -26,6 +28,12 @@ BezierPath::BezierPath() : BezierPath({Vec3(-2.f, 0.f, 0.f), Vec3(2.f, 0.f, 0.f)
 BezierPath::BezierPath(std::span<const Vec3> anchors, bool closed, PathSpace space)
     : _closed(closed), _space(space) {
   assert(anchors.size() >= 2 && "BezierPath needs at least two anchors");
+  const Vec3 fallback[] = {Vec3(-2.f, 0.f, 0.f), Vec3(2.f, 0.f, 0.f)};
+  if (anchors.size() < 2) {
+    Log::Error("BezierPath: " + std::to_string(anchors.size()) +
+               " anchors given, two needed; using the default");
+    anchors = fallback;
+  }
   _points.reserve(anchors.size() * 3);
   for (std::size_t a = 0; a < anchors.size(); ++a) {
     if (a > 0) _points.insert(_points.end(), 2, Vec3(0.f));
@@ -51,6 +59,11 @@ CubicPoints BezierPath::GetPointsInSegment(int segment) const {
 
 void BezierPath::MovePoint(int i, Vec3 position) {
   assert(i >= 0 && i < NumPoints() && "BezierPath::MovePoint: index out of range (0 .. NumPoints() - 1)");
+  if (!IsFinite(position)) {
+    Log::Warning("BezierPath::MovePoint: point " + std::to_string(i) +
+                 " given a position that is not a number");
+    return;
+  }
   const Vec3 target = Flatten(position);
   auto at = [this](int k) -> Vec3& { return _points[static_cast<std::size_t>(k)]; };
 
@@ -92,6 +105,10 @@ void BezierPath::MovePoint(int i, Vec3 position) {
 }
 
 void BezierPath::AddSegmentToEnd(Vec3 anchorPosition) {
+  if (!IsFinite(anchorPosition)) {
+    Log::Warning("BezierPath::AddSegmentToEnd: the anchor's position is not a number");
+    return;
+  }
   const Vec3 anchor = Flatten(anchorPosition);
   const std::size_t lastAnchor = static_cast<std::size_t>((NumAnchors() - 1) * 3);
   if (!_closed) {

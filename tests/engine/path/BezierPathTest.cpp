@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -120,15 +121,18 @@ TEST(BezierPath, AlignedAndMirroredKeepThePartnerInLine) {
   EXPECT_NEAR(glm::dot(in, out), -1.f, 1e-5f);
 }
 
-TEST(BezierPath, AutomaticControlsAndBadLengthsAreRefused) {
+TEST(BezierPath, MisuseIsRefusedWithAWarning) {
   eng::LogCapture capture;
   BezierPath path;
   const std::vector<Vec3> before = path.Points();
   path.MovePoint(1, {0.f, 9.f, 0.f});
   path.SetAutoControlLength(-1.f);
+  path.SetControlPointMode(ControlPointMode::Free);
+  path.MovePoint(0, {std::nanf(""), 0.f, 0.f});
+  path.AddSegmentToEnd({0.f, INFINITY, 0.f});
   EXPECT_EQ(path.Points(), before);
   EXPECT_FLOAT_EQ(path.AutoControlLength(), 0.3f);
-  ASSERT_EQ(capture.Lines().size(), 2u);
+  ASSERT_EQ(capture.Lines().size(), 4u);
   EXPECT_NE(capture.Lines()[0].text.find("switch the path to Free"), std::string::npos);
 }
 
