@@ -7,8 +7,32 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace eng {
+namespace {
+
+Key ToKey(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9)
+    return static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    default: return Key::None;
+  }
+}
+
+}  // namespace
 
 SdlPlatform::~SdlPlatform() {
   if (_context) SDL_GL_DeleteContext(_context);
@@ -54,10 +78,31 @@ bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
   return true;
 }
 
+Vec2 SdlPlatform::ToScreen(int x, int y) const {
+  // SDL counts window points from the top-left; the game counts drawable
+  // pixels from the bottom-left, y up.
+  const float sx = _width > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(_width) : 1.f;
+  const float sy = _height > 0 ? static_cast<float>(DrawableHeight()) / static_cast<float>(_height) : 1.f;
+  return {static_cast<float>(x) * sx, static_cast<float>(DrawableHeight()) - static_cast<float>(y) * sy};
+}
+
 void SdlPlatform::PollEvents(Engine& engine) {
+  Input& input = engine.GetInput();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerDown(ToScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerUp(ToScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION: input.PushPointerMove(ToScreen(e.motion.x, e.motion.y)); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (const Key key = ToKey(e.key.keysym.sym); key != Key::None) input.PushKey(key, e.type == SDL_KEYDOWN);
+        break;
       case SDL_QUIT: engine.Quit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);

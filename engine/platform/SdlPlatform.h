@@ -43,6 +43,8 @@ class SdlPlatform final : public IPlatform {
   int DrawableHeight() const;
 
  private:
+  Vec2 ToScreen(int x, int y) const;
+
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   int _width = 0;
