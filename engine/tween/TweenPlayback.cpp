@@ -1,0 +1,226 @@
+// Moving tweens along their timelines: loops, sequences, completion, death.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/tween/TweenManager.h"
+
+namespace eng {
+namespace {
+// Frame deltas are floats; their sums may land a hair short of the end.
+constexpr double kEndSlack = 1e-6;
+}  // namespace
+
+double TweenManager::Total(const Record& r) {
+  if (r.loops < 0) return std::numeric_limits<double>::infinity();
+  return r.delay + r.duration * r.loops;
+}
+
+void TweenManager::Invoke(std::function<void()>& fn) {
+  if (!fn) return;
+  // Called from a local so the callback may replace itself without destroying the running code.
+  std::function<void()> running = std::move(fn);
+  running();
+  if (!fn) fn = std::move(running);
+}
+
+bool TweenManager::Goto(Record& r, double to) {
+  const double total = Total(r);
+  to = std::clamp(to, 0.0, total);
+  if (to >= total - kEndSlack) to = total;
+  const double prev = r.elapsed;
+  r.elapsed = to;
+  if (to < r.delay) {
+    // Played back to before its start (in a yoyo sequence): show the start value.
+    if (r.started && prev > to && !Show(r, prev - r.delay, 0.0)) DieSilently(r);
+    return false;
+  }
+  const bool wasPlaying = r.playing;
+  r.playing = true;
+  if (!r.started) {
+    if (!Begin(r)) {
+      r.playing = wasPlaying;
+      DieSilently(r);
+      return false;
+    }
+    r.started = true;
+    if (r.alive) Invoke(r.onStart);
+  }
+  const bool shown = r.alive && Show(r, prev - r.delay, to - r.delay);
+  r.playing = wasPlaying;
+  if (!r.alive) return false;
+  if (!shown) {
+    DieSilently(r);
+    return false;
+  }
+  Invoke(r.onUpdate);
+  return r.alive && to >= total;
+}
+
+bool TweenManager::Show(Record& r, double prevPlay, double play) {
+  if (r.kind == detail::TweenKind::Sequence) {
+    ShowSequence(r, prevPlay, play);
+    return true;
+  }
+  const double d = r.duration;
+  long long loop = 0;
+  double frac = 1;
+  if (d <= 0) {
+    loop = r.loops > 0 ? r.loops - 1 : 0;
+  } else {
+    const double done = std::floor(play / d);
+    if (r.loops > 0 && done >= r.loops) {
+      loop = r.loops - 1;
+    } else {
+      loop = static_cast<long long>(done);
+      frac = play / d - done;
+    }
+  }
+  const bool backwards = r.loopType == LoopType::Yoyo && loop % 2 == 1;
+  const float t = static_cast<float>(backwards ? 1.0 - frac : frac);
+  const float eased = Evaluate(r.ease, t);
+  const float progress = r.loopType == LoopType::Incremental ? static_cast<float>(loop) + eased : eased;
+  return Apply(r, progress, eased);
+}
+
+void TweenManager::ShowSequence(Record& r, double prevPlay, double play) {
+  const double d = r.duration;
+  if (d <= 0) {
+    if (prevPlay < 0) MoveItems(r, -1, 0);
+    return;
+  }
+  // Loop index and time within that loop; -1 before the first step.
+  const auto split = [&](double p, long long& loop) {
+    if (p < 0) {
+      loop = 0;
+      return -1.0;
+    }
+    const double done = std::floor(p / d);
+    if (r.loops > 0 && done >= r.loops) {
+      loop = r.loops - 1;
+      return d;
+    }
+    loop = static_cast<long long>(done);
+    return p - done * d;
+  };
+  long long k0 = 0, k1 = 0;
+  const double a = split(prevPlay, k0);
+  const double b = split(play, k1);
+  if (k1 == k0) {
+    SequenceSegment(r, k0, a, b);
+  } else if (k1 > k0) {
+    SequenceSegment(r, k0, a, d);
+    for (long long k = k0 + 1; k <= k1 && r.alive; ++k) SequenceSegment(r, k, -1, k == k1 ? b : d);
+  } else {
+    SequenceSegment(r, k0, a, 0);
+    for (long long k = k0 - 1; k >= k1 && r.alive; --k) SequenceSegment(r, k, d, k == k1 ? b : 0);
+  }
+}
+
+void TweenManager::SequenceSegment(Record& r, long long loop, double from, double to) {
+  const double d = r.duration;
+  const bool yoyo = r.loopType == LoopType::Yoyo;
+  const bool backwards = yoyo && loop % 2 == 1;
+  // Loop time to timeline time; -1 (a fresh loop) rewinds the items unless yoyo carries on.
+  const auto map = [&](double x) {
+    if (x < 0) {
+      if (!yoyo || loop == 0) return -1.0;
+      x = 0;
+    }
+    const double u = backwards ? d - x : x;
+    if (r.ease == Ease::Linear) return u;
+    return std::clamp(d * static_cast<double>(Evaluate(r.ease, static_cast<float>(u / d))), 0.0, d);
+  };
+  MoveItems(r, map(from), map(to));
+}
+
+void TweenManager::MoveItems(Record& r, double from, double to) {
+  if (from < 0)
+    for (const auto& item : r.items)
+      if (Record* c = Find(item.tween)) c->elapsed = -1;
+  const std::uint64_t generation = r.generation;
+  const std::size_t count = r.items.size();  // fixed once the sequence plays
+  if (to >= from) {
+    for (std::size_t i = 0; i < count && r.alive && r.generation == generation; ++i) {
+      const detail::SequenceItem item = r.items[i];
+      if (item.start > to) break;  // sorted by start
+      if (item.callback >= 0) {
+        if (from < item.start) Invoke(r.callbacks[static_cast<std::size_t>(item.callback)]);
+        continue;
+      }
+      if (!(from < item.start + item.length)) continue;
+      Record* c = Find(item.tween);
+      if (!c) continue;
+      if (!TargetsAlive(*c)) {
+        DieSilently(*c);
+        continue;
+      }
+      const bool wasEnded = c->elapsed >= Total(*c);
+      const bool ended = Goto(*c, std::clamp(to - item.start, 0.0, item.length));
+      // Nested tweens complete in place and stay, ready for the sequence's next loop.
+      if (c->alive && ended && !wasEnded) Invoke(c->onComplete);
+      if (c->alive && c->completeRequested) Finish(*c);
+    }
+  } else {
+    for (std::size_t i = count; i-- > 0 && r.alive && r.generation == generation;) {
+      const detail::SequenceItem item = r.items[i];
+      if (item.callback >= 0 || !(item.start < from) || to >= item.start + item.length) continue;
+      Record* c = Find(item.tween);
+      if (!c) continue;
+      if (!TargetsAlive(*c)) {
+        DieSilently(*c);
+        continue;
+      }
+      Goto(*c, std::clamp(to - item.start, 0.0, item.length));
+      if (c->alive && c->completeRequested) Finish(*c);
+    }
+  }
+}
+
+void TweenManager::Finish(Record& r) {
+  if (!r.alive || r.finishing) return;
+  if (r.playing) {
+    r.completeRequested = true;  // done once the step under way unwinds
+    return;
+  }
+  if (!TargetsAlive(r)) {
+    DieSilently(r);
+    return;
+  }
+  r.finishing = true;
+  r.completeRequested = false;
+  if (r.loops < 0) {
+    // Endless: end at the close of the loop under way.
+    const double play = std::max(0.0, r.elapsed - r.delay);
+    r.loops = r.duration > 0 ? static_cast<int>(std::floor(play / r.duration)) + 1 : 1;
+  }
+  Goto(r, Total(r));
+  EndCompleted(r);
+}
+
+void TweenManager::EndCompleted(Record& r) {
+  if (!r.alive) return;
+  Bury(r);
+  Invoke(r.onComplete);
+  Invoke(r.onKill);
+}
+
+void TweenManager::KillRecord(Record& r) {
+  if (!r.alive) return;
+  Bury(r);
+  Invoke(r.onKill);
+}
+
+void TweenManager::DieSilently(Record& r) {
+  if (r.alive) Bury(r);
+}
+
+void TweenManager::Bury(Record& r) {
+  r.alive = false;
+  --_live;
+  _dead.push_back(r.index);
+  for (const auto& item : r.items)
+    if (Record* c = Find(item.tween)) Bury(*c);
+}
+
+}  // namespace eng
