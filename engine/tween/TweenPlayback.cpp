@@ -9,6 +9,23 @@ namespace eng {
 namespace {
 // Frame deltas are floats; their sums may land a hair short of the end.
 constexpr double kEndSlack = 1e-6;
+
+struct LoopSpot {
+  long long loop;
+  double frac;  // 0..1 through that loop
+};
+
+// Where a play time falls. A time on a loop boundary (within the slack) counts
+// as the end of the loop it closes, so that loop's end value is shown exactly.
+LoopSpot Locate(double play, double duration, int loops) {
+  if (duration <= 0) return {loops > 0 ? loops - 1 : 0, 1.0};
+  double q = play / duration;
+  const double whole = std::round(q);
+  if (std::abs(q - whole) * duration < kEndSlack) q = whole;
+  const long long loop = std::max(0LL, static_cast<long long>(std::ceil(q)) - 1);
+  if (loops > 0 && loop >= loops) return {loops - 1, 1.0};
+  return {loop, std::clamp(q - static_cast<double>(loop), 0.0, 1.0)};
+}
 }  // namespace
 
 double TweenManager::Total(const Record& r) {
@@ -30,9 +47,11 @@ bool TweenManager::Goto(Record& r, double to) {
   if (to >= total - kEndSlack) to = total;
   const double prev = r.elapsed;
   r.elapsed = to;
-  if (to < r.delay) {
+  // -1: nothing shown yet (or rewound by a restarting sequence).
+  const double prevPlay = prev < 0 || !r.started ? -1.0 : std::max(0.0, prev - r.delay);
+  if (to < r.delay - kEndSlack) {
     // Played back to before its start (in a yoyo sequence): show the start value.
-    if (r.started && prev > to && !Show(r, prev - r.delay, 0.0)) DieSilently(r);
+    if (r.started && prev > to && !Show(r, prevPlay, 0.0)) DieSilently(r);
     return false;
   }
   const bool wasPlaying = r.playing;
@@ -46,7 +65,7 @@ bool TweenManager::Goto(Record& r, double to) {
     r.started = true;
     if (r.alive) Invoke(r.onStart);
   }
-  const bool shown = r.alive && Show(r, prev - r.delay, to - r.delay);
+  const bool shown = r.alive && Show(r, prevPlay, std::max(0.0, to - r.delay));
   r.playing = wasPlaying;
   if (!r.alive) return false;
   if (!shown) {
@@ -62,20 +81,7 @@ bool TweenManager::Show(Record& r, double prevPlay, double play) {
     ShowSequence(r, prevPlay, play);
     return true;
   }
-  const double d = r.duration;
-  long long loop = 0;
-  double frac = 1;
-  if (d <= 0) {
-    loop = r.loops > 0 ? r.loops - 1 : 0;
-  } else {
-    const double done = std::floor(play / d);
-    if (r.loops > 0 && done >= r.loops) {
-      loop = r.loops - 1;
-    } else {
-      loop = static_cast<long long>(done);
-      frac = play / d - done;
-    }
-  }
+  const auto [loop, frac] = Locate(play, r.duration, r.loops);
   const bool backwards = r.loopType == LoopType::Yoyo && loop % 2 == 1;
   const float t = static_cast<float>(backwards ? 1.0 - frac : frac);
   const float eased = Evaluate(r.ease, t);
@@ -95,13 +101,9 @@ void TweenManager::ShowSequence(Record& r, double prevPlay, double play) {
       loop = 0;
       return -1.0;
     }
-    const double done = std::floor(p / d);
-    if (r.loops > 0 && done >= r.loops) {
-      loop = r.loops - 1;
-      return d;
-    }
-    loop = static_cast<long long>(done);
-    return p - done * d;
+    const LoopSpot spot = Locate(p, d, r.loops);
+    loop = spot.loop;
+    return spot.frac * d;
   };
   long long k0 = 0, k1 = 0;
   const double a = split(prevPlay, k0);
