@@ -83,36 +83,66 @@ float Evaluate(Ease ease, float t) {
   if (!(t > 0.f)) return 0.f;  // also NaN
   if (t >= 1.f) return 1.f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.f - std::cos(t * kPi * 0.5f);
-    case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-    case Ease::InOutSine: return 0.5f * (1.f - std::cos(t * kPi));
-    case Ease::InQuad: return InPow(t, 2);
-    case Ease::OutQuad: return OutPow(t, 2);
-    case Ease::InOutQuad: return InOutPow(t, 2);
-    case Ease::InCubic: return InPow(t, 3);
-    case Ease::OutCubic: return OutPow(t, 3);
-    case Ease::InOutCubic: return InOutPow(t, 3);
-    case Ease::InQuart: return InPow(t, 4);
-    case Ease::OutQuart: return OutPow(t, 4);
-    case Ease::InOutQuart: return InOutPow(t, 4);
-    case Ease::InQuint: return InPow(t, 5);
-    case Ease::OutQuint: return OutPow(t, 5);
-    case Ease::InOutQuint: return InOutPow(t, 5);
-    case Ease::InExpo: return std::exp2(10.f * t - 10.f);
-    case Ease::OutExpo: return 1.f - std::exp2(-10.f * t);
-    case Ease::InOutExpo: return InOutExpo(t);
-    case Ease::InCirc: return 1.f - std::sqrt(1.f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.f - (t - 1.f) * (t - 1.f));
-    case Ease::InOutCirc: return InOutCirc(t);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return 1.f - InBack(1.f - t);
-    case Ease::InOutBack: return InOutBack(t);
-    case Ease::InElastic: return 1.f - OutElastic(1.f - t);
-    case Ease::OutElastic: return OutElastic(t);
-    case Ease::InOutElastic: return InOutElastic(t);
-    case Ease::InBounce: return 1.f - OutBounce(1.f - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.f - std::cos(t * kPi * 0.5f);
+    case Ease::OutSine:
+      return std::sin(t * kPi * 0.5f);
+    case Ease::InOutSine:
+      return 0.5f * (1.f - std::cos(t * kPi));
+    case Ease::InQuad:
+      return InPow(t, 2);
+    case Ease::OutQuad:
+      return OutPow(t, 2);
+    case Ease::InOutQuad:
+      return InOutPow(t, 2);
+    case Ease::InCubic:
+      return InPow(t, 3);
+    case Ease::OutCubic:
+      return OutPow(t, 3);
+    case Ease::InOutCubic:
+      return InOutPow(t, 3);
+    case Ease::InQuart:
+      return InPow(t, 4);
+    case Ease::OutQuart:
+      return OutPow(t, 4);
+    case Ease::InOutQuart:
+      return InOutPow(t, 4);
+    case Ease::InQuint:
+      return InPow(t, 5);
+    case Ease::OutQuint:
+      return OutPow(t, 5);
+    case Ease::InOutQuint:
+      return InOutPow(t, 5);
+    case Ease::InExpo:
+      return std::exp2(10.f * t - 10.f);
+    case Ease::OutExpo:
+      return 1.f - std::exp2(-10.f * t);
+    case Ease::InOutExpo:
+      return InOutExpo(t);
+    case Ease::InCirc:
+      return 1.f - std::sqrt(1.f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.f - (t - 1.f) * (t - 1.f));
+    case Ease::InOutCirc:
+      return InOutCirc(t);
+    case Ease::InBack:
+      return InBack(t);
+    case Ease::OutBack:
+      return 1.f - InBack(1.f - t);
+    case Ease::InOutBack:
+      return InOutBack(t);
+    case Ease::InElastic:
+      return 1.f - OutElastic(1.f - t);
+    case Ease::OutElastic:
+      return OutElastic(t);
+    case Ease::InOutElastic:
+      return InOutElastic(t);
+    case Ease::InBounce:
+      return 1.f - OutBounce(1.f - t);
+    case Ease::OutBounce:
+      return OutBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? 0.5f * (1.f - OutBounce(1.f - 2.f * t)) : 0.5f * (1.f + OutBounce(2.f * t - 1.f));
   }
@@ -121,11 +151,11 @@ float Evaluate(Ease ease, float t) {
 
 const char* EaseName(Ease ease) {
   static constexpr const char* kNames[kEaseCount] = {
-      "Linear",     "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",      "InOutQuad",
-      "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart",   "InQuint",
-      "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",       "OutCirc",
-      "InOutCirc",  "InBack",     "OutBack",      "InOutBack",  "InElastic", "OutElastic",   "InOutElastic",
-      "InBounce",   "OutBounce",  "InOutBounce"};
+      "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+      "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+      "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+      "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+      "InBounce",  "OutBounce",  "InOutBounce"};
   const int i = static_cast<int>(ease);
   return i >= 0 && i < kEaseCount ? kNames[i] : "?";
 }

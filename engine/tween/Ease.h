@@ -5,6 +5,7 @@
 
 namespace eng {
 
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -18,6 +19,7 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 // Overshoot of the Back curves.

@@ -47,7 +47,9 @@ Tween Shake(Kind kind, Transform& t, float duration, const Vec3& strength, int v
 }
 }  // namespace
 
-Tween Tween::Move(Transform& t, const Vec3& to, float duration) { return Simple(Kind::Position, t, to, duration); }
+Tween Tween::Move(Transform& t, const Vec3& to, float duration) {
+  return Simple(Kind::Position, t, to, duration);
+}
 Tween Tween::LocalMove(Transform& t, const Vec3& to, float duration) {
   return Simple(Kind::LocalPosition, t, to, duration);
 }
@@ -69,8 +71,12 @@ Tween Tween::LocalMoveY(Transform& t, float to, float duration) {
 Tween Tween::LocalMoveZ(Transform& t, float to, float duration) {
   return Simple(Kind::LocalPosition, t, {0.f, 0.f, to}, duration, 4);
 }
-Tween Tween::Scale(Transform& t, const Vec3& to, float duration) { return Simple(Kind::Scale, t, to, duration); }
-Tween Tween::Scale(Transform& t, float to, float duration) { return Simple(Kind::Scale, t, Vec3(to), duration); }
+Tween Tween::Scale(Transform& t, const Vec3& to, float duration) {
+  return Simple(Kind::Scale, t, to, duration);
+}
+Tween Tween::Scale(Transform& t, float to, float duration) {
+  return Simple(Kind::Scale, t, Vec3(to), duration);
+}
 Tween Tween::Rotate(Transform& t, const Vec3& eulerDegrees, float duration) {
   return Simple(Kind::Rotation, t, eulerDegrees, duration);
 }
@@ -101,7 +107,8 @@ Tween Tween::ShakePosition(Transform& t, float duration, const Vec3& strength, i
                            bool fadeOut) {
   return Shake(Kind::ShakePosition, t, duration, strength, vibrato, randomness, fadeOut);
 }
-Tween Tween::ShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tween::ShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness,
+                        bool fadeOut) {
   return Shake(Kind::ShakeScale, t, duration, Vec3(strength), vibrato, randomness, fadeOut);
 }
 Tween Tween::ShakeScale(Transform& t, float duration, const Vec3& strength, int vibrato, float randomness,

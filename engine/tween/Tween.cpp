@@ -38,7 +38,9 @@ Tween Tween::To(std::function<Vec4()> getter, std::function<void(const Vec4&)> s
   return Tween(id);
 }
 
-int Tween::Kill(const Object* target, bool complete) { return TweenManager::Current().Kill(IdOf(target), complete); }
+int Tween::Kill(const Object* target, bool complete) {
+  return TweenManager::Current().Kill(IdOf(target), complete);
+}
 int Tween::Kill(const Transform& target, bool complete) {
   return TweenManager::Current().Kill(IdOf(target), complete);
 }

@@ -17,7 +17,8 @@ float Punch(float t, float cycles, float elasticity) {
 namespace {
 // Keeps only the axes the shake may use, so a flat strength shakes in its plane.
 Vec3 OntoAxes(const Vec3& dir, const Vec3& strength, const Vec3& fallback) {
-  const Vec3 mask{strength.x != 0.f ? 1.f : 0.f, strength.y != 0.f ? 1.f : 0.f, strength.z != 0.f ? 1.f : 0.f};
+  const Vec3 mask{strength.x != 0.f ? 1.f : 0.f, strength.y != 0.f ? 1.f : 0.f,
+                  strength.z != 0.f ? 1.f : 0.f};
   const Vec3 d = dir * mask;
   const float len = glm::length(d);
   return len > 1e-4f ? d / len : fallback;
@@ -33,7 +34,8 @@ void MakeShakeKeys(std::vector<Vec3>& keys, int count, const Vec3& strength, flo
     if (i > 0) {
       const Vec3 back = -dir;
       Vec3 axis = glm::cross(back, Random::OnUnitSphere());
-      if (glm::dot(axis, axis) < 1e-8f) axis = glm::cross(back, std::abs(back.y) < 0.9f ? Vectors::Up : Vectors::Right);
+      if (glm::dot(axis, axis) < 1e-8f)
+        axis = glm::cross(back, std::abs(back.y) < 0.9f ? Vectors::Up : Vectors::Right);
       const float turn = Random::Range(-spread, spread);
       dir = OntoAxes(glm::angleAxis(turn, glm::normalize(axis)) * back, strength, back);
     }

@@ -14,13 +14,14 @@ detail::TweenRecord* Live(TweenId id) {
   return TweenManager::Current().Find(id);
 }
 
-// Timing of a nested tween is fixed by its place on the sequence's timeline.
-bool RefuseNested(const detail::TweenRecord& r, const char* what) {
+// A nested tween runs on its sequence's clock, from its place on the timeline.
+bool RefuseNested(const detail::TweenRecord& r, const char* what, const char* instead) {
   if (!r.nested) return false;
-  Log::Warning(std::string("Tween: ") + what +
-               " on a tween inside a sequence is ignored; set it up before adding it, or use the sequence");
+  Log::Warning(std::string("Tween: ") + what + " ignored on a tween inside a sequence; " + instead);
   return true;
 }
+constexpr const char* kUseSequence = "control the sequence instead";
+constexpr const char* kSetBefore = "set it before adding the tween";
 }  // namespace
 
 void TweenHandle::Kill(bool complete) const {
@@ -28,11 +29,11 @@ void TweenHandle::Kill(bool complete) const {
 }
 
 void TweenHandle::Pause() const {
-  if (auto* r = Live(_id); r && !RefuseNested(*r, "Pause")) r->paused = true;
+  if (auto* r = Live(_id); r && !RefuseNested(*r, "Pause", kUseSequence)) r->paused = true;
 }
 
 void TweenHandle::Play() const {
-  if (auto* r = Live(_id); r && !RefuseNested(*r, "Play")) r->paused = false;
+  if (auto* r = Live(_id); r && !RefuseNested(*r, "Play", kUseSequence)) r->paused = false;
 }
 
 bool TweenHandle::IsActive() const { return Live(_id) != nullptr; }
@@ -53,11 +54,11 @@ void TweenHandle::DoSetEase(Ease ease) const {
 }
 
 void TweenHandle::DoSetDelay(float seconds) const {
-  if (auto* r = Live(_id); r && !RefuseNested(*r, "SetDelay")) r->delay = std::max(0.f, seconds);
+  if (auto* r = Live(_id); r && !RefuseNested(*r, "SetDelay", kSetBefore)) r->delay = std::max(0.f, seconds);
 }
 
 void TweenHandle::DoSetLoops(int count, LoopType type) const {
-  if (auto* r = Live(_id); r && !RefuseNested(*r, "SetLoops")) {
+  if (auto* r = Live(_id); r && !RefuseNested(*r, "SetLoops", kSetBefore)) {
     r->loops = count == -1 ? -1 : std::max(1, count);
     r->loopType = type;
   }
@@ -87,10 +88,18 @@ void TweenHandle::DoSetHook(Hook hook, std::function<void()> fn) const {
   auto* r = Live(_id);
   if (!r) return;
   switch (hook) {
-    case Hook::Start: r->onStart = std::move(fn); break;
-    case Hook::Update: r->onUpdate = std::move(fn); break;
-    case Hook::Complete: r->onComplete = std::move(fn); break;
-    case Hook::Kill: r->onKill = std::move(fn); break;
+    case Hook::Start:
+      r->onStart = std::move(fn);
+      break;
+    case Hook::Update:
+      r->onUpdate = std::move(fn);
+      break;
+    case Hook::Complete:
+      r->onComplete = std::move(fn);
+      break;
+    case Hook::Kill:
+      r->onKill = std::move(fn);
+      break;
   }
 }
 

@@ -20,8 +20,10 @@ Ease DefaultEase(detail::TweenKind kind) {
     case K::ShakePosition:
     case K::ShakeScale:
     case K::ShakeRotation:
-    case K::Sequence: return Ease::Linear;
-    default: return Ease::OutQuad;
+    case K::Sequence:
+      return Ease::Linear;
+    default:
+      return Ease::OutQuad;
   }
 }
 }  // namespace
@@ -35,8 +37,7 @@ TweenId TweenManager::Create(detail::TweenKind kind, float duration) {
     index = _free.back();
     _free.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(_pool.size());
-    _pool.emplace_back();
+    index = _pool.Grow();
   }
   Record& r = _pool[index];
   // Keep the vectors' storage: a reused slot then allocates nothing.
@@ -149,8 +150,8 @@ int TweenManager::Kill(ObjectId target, bool complete) {
 int TweenManager::Pause(ObjectId target) {
   if (target.generation == 0) return 0;
   int touched = 0;
-  for (Record& r : _pool)
-    if (r.alive && !r.nested && r.target == target && !r.paused) {
+  for (std::size_t i = 0; i < _pool.size(); ++i)
+    if (Record& r = _pool[i]; r.alive && !r.nested && r.target == target && !r.paused) {
       r.paused = true;
       ++touched;
     }
@@ -160,8 +161,8 @@ int TweenManager::Pause(ObjectId target) {
 int TweenManager::Play(ObjectId target) {
   if (target.generation == 0) return 0;
   int touched = 0;
-  for (Record& r : _pool)
-    if (r.alive && !r.nested && r.target == target && r.paused) {
+  for (std::size_t i = 0; i < _pool.size(); ++i)
+    if (Record& r = _pool[i]; r.alive && !r.nested && r.target == target && r.paused) {
       r.paused = false;
       ++touched;
     }
@@ -170,8 +171,10 @@ int TweenManager::Play(ObjectId target) {
 
 bool TweenManager::IsTweening(ObjectId target, bool playingOnly) const {
   if (target.generation == 0) return false;
-  for (const Record& r : _pool)
-    if (r.alive && r.target == target && (!playingOnly || IsPlaying({r.index, r.generation}))) return true;
+  for (std::size_t i = 0; i < _pool.size(); ++i)
+    if (const Record& r = _pool[i];
+        r.alive && r.target == target && (!playingOnly || IsPlaying({r.index, r.generation})))
+      return true;
   return false;
 }
 
@@ -207,11 +210,12 @@ void TweenManager::Adopt(TweenId sequence, TweenId child, Place place, double at
   Record* s = Sequence(sequence, "adding a tween");
   if (!s) return;
   Record* c = Find(child);
-  const char* why = !c                  ? "the tween is no longer active"
-                    : c == s            ? "a sequence cannot hold itself"
-                    : c->nested         ? "the tween is already in a sequence"
-                    : c->elapsed >= 0.0 ? "the tween is already playing; add tweens in the frame you make them"
-                                        : nullptr;
+  const char* why = !c          ? "the tween is no longer active"
+                    : c == s    ? "a sequence cannot hold itself"
+                    : c->nested ? "the tween is already in a sequence"
+                    : c->elapsed >= 0.0
+                        ? "the tween is already playing; add tweens in the frame you make them"
+                        : nullptr;
   if (why) {
     Log::Warning(std::string("Sequence: adding a tween ignored: ") + why);
     return;
@@ -223,9 +227,15 @@ void TweenManager::Adopt(TweenId sequence, TweenId child, Place place, double at
   const double length = c->delay + c->duration * c->loops;
   double start = 0;
   switch (place) {
-    case Place::Append: start = s->duration; break;
-    case Place::Join: start = s->lastStart; break;
-    case Place::Insert: start = std::max(0.0, at); break;
+    case Place::Append:
+      start = s->duration;
+      break;
+    case Place::Join:
+      start = s->lastStart;
+      break;
+    case Place::Insert:
+      start = std::max(0.0, at);
+      break;
     case Place::Prepend:
       for (auto& item : s->items) item.start += length;
       break;

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
+#include "engine/tween/StablePool.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace eng {
@@ -39,7 +39,7 @@ class TweenManager {
 
   // For the handles and factories.
   TweenId Create(detail::TweenKind kind, float duration);
-  Record* Find(TweenId id);                   // the live record, or null
+  Record* Find(TweenId id);  // the live record, or null
   const Record* Find(TweenId id) const;
   void Kill(TweenId id, bool complete);
   bool IsPlaying(TweenId id) const;
@@ -72,7 +72,7 @@ class TweenManager {
   Record* Sequence(TweenId id, const char* what);
   void Sweep();
 
-  std::deque<Record> _pool;  // deque: records keep their address while callbacks add more
+  StablePool<Record> _pool;  // records keep their address while callbacks add more
   std::vector<std::uint32_t> _free;
   std::vector<std::uint32_t> _active;  // top-level tweens, oldest first
   std::vector<std::uint32_t> _dead;    // killed, freed after the phase

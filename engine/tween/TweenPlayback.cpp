@@ -19,12 +19,15 @@ struct LoopSpot {
 // as the end of the loop it closes, so that loop's end value is shown exactly.
 LoopSpot Locate(double play, double duration, int loops) {
   if (duration <= 0) return {loops > 0 ? loops - 1 : 0, 1.0};
-  double q = play / duration;
-  const double whole = std::round(q);
-  if (std::abs(q - whole) * duration < kEndSlack) q = whole;
-  const long long loop = std::max(0LL, static_cast<long long>(std::ceil(q)) - 1);
+  if (loops == 1 && play > kEndSlack && play < duration - kEndSlack)
+    return {0, play / duration};  // usual case
+  double q = play / duration;     // never negative
+  const auto nearest = static_cast<long long>(q + 0.5);
+  if (std::abs(q - static_cast<double>(nearest)) * duration < kEndSlack) q = static_cast<double>(nearest);
+  auto loop = static_cast<long long>(q);
+  if (loop > 0 && static_cast<double>(loop) == q) --loop;
   if (loops > 0 && loop >= loops) return {loops - 1, 1.0};
-  return {loop, std::clamp(q - static_cast<double>(loop), 0.0, 1.0)};
+  return {loop, std::min(q - static_cast<double>(loop), 1.0)};
 }
 }  // namespace
 
@@ -42,7 +45,7 @@ void TweenManager::Invoke(std::function<void()>& fn) {
 }
 
 bool TweenManager::Goto(Record& r, double to) {
-  const double total = Total(r);
+  double total = Total(r);
   to = std::clamp(to, 0.0, total);
   if (to >= total - kEndSlack) to = total;
   const double prev = r.elapsed;
@@ -63,6 +66,9 @@ bool TweenManager::Goto(Record& r, double to) {
       return false;
     }
     r.started = true;
+    // Starting may settle the loop count (an empty endless sequence plays once).
+    total = Total(r);
+    r.elapsed = to = std::min(to, total);
     if (r.alive) Invoke(r.onStart);
   }
   const bool shown = r.alive && Show(r, prevPlay, std::max(0.0, to - r.delay));
@@ -72,7 +78,7 @@ bool TweenManager::Goto(Record& r, double to) {
     DieSilently(r);
     return false;
   }
-  Invoke(r.onUpdate);
+  if (r.onUpdate) Invoke(r.onUpdate);
   return r.alive && to >= total;
 }
 

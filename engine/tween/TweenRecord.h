@@ -49,7 +49,7 @@ struct TweenRecord {
   double elapsed = -1;  // seconds into the run, delay included; negative until the first step
   double duration = 0;  // one loop
   double delay = 0;
-  int loops = 1;  // -1: endless
+  int loops = 1;     // -1: endless
   ObjectId target;   // what by-target calls match; the tween dies with it
   ObjectId subject;  // the game object whose transform is written
   TweenKind kind = TweenKind::Float;

@@ -29,6 +29,8 @@ Vec3 FoldTurns(const Vec3& degrees) {
 
 bool IsZero(const Vec3& v) { return v.x == 0.f && v.y == 0.f && v.z == 0.f; }
 
+constexpr std::uint8_t kAllAxes = 7;
+
 // Replaces the components `axes` picks, keeping the rest as they are now.
 Vec3 PickAxes(Vec3 value, const Vec3& current, std::uint8_t axes) {
   for (int i = 0; i < 3; ++i)
@@ -48,7 +50,7 @@ void SetPath(detail::TweenRecord& r) {
 
 bool TweenManager::TargetsAlive(const Record& r) {
   return (r.target.generation == 0 || Object::Find(r.target)) &&
-         (r.subject.generation == 0 || Object::Find(r.subject));
+         (r.subject.generation == 0 || r.subject == r.target || Object::Find(r.subject));
 }
 
 bool TweenManager::Begin(Record& r) {
@@ -63,8 +65,9 @@ bool TweenManager::Begin(Record& r) {
     return true;
   }
   if (r.kind == Kind::Sequence) {
-    std::stable_sort(r.items.begin(), r.items.end(),
-                     [](const detail::SequenceItem& a, const detail::SequenceItem& b) { return a.start < b.start; });
+    std::stable_sort(
+        r.items.begin(), r.items.end(),
+        [](const detail::SequenceItem& a, const detail::SequenceItem& b) { return a.start < b.start; });
     if (r.loops < 0 && r.duration < 1e-4) {
       Log::Warning("Sequence: an empty sequence with endless loops plays once");
       r.loops = 1;
@@ -97,12 +100,19 @@ bool TweenManager::Begin(Record& r) {
       r.from = Vec4(t->LocalEulerAngles(), 0.f);
       break;
     case Kind::PunchPosition:
-    case Kind::ShakePosition: r.from = Vec4(t->LocalPosition(), 0.f); break;
+    case Kind::ShakePosition:
+      r.from = Vec4(t->LocalPosition(), 0.f);
+      break;
     case Kind::PunchScale:
-    case Kind::ShakeScale: r.from = Vec4(t->LocalScale(), 0.f); break;
+    case Kind::ShakeScale:
+      r.from = Vec4(t->LocalScale(), 0.f);
+      break;
     case Kind::PunchRotation:
-    case Kind::ShakeRotation: r.rotFrom = t->LocalRotation(); break;
-    default: break;
+    case Kind::ShakeRotation:
+      r.rotFrom = t->LocalRotation();
+      break;
+    default:
+      break;
   }
   return true;
 }
@@ -120,13 +130,19 @@ bool TweenManager::Apply(Record& r, float progress, float eased) {
   if (!t) return false;
   const Vec3 from{r.from};
   switch (r.kind) {
-    case Kind::Position:
-      t->SetPosition(PickAxes(Mix(from, Vec3(r.end), progress), t->Position(), r.axes));
+    case Kind::Position: {
+      const Vec3 p = Mix(from, Vec3(r.end), progress);
+      t->SetPosition(r.axes == kAllAxes ? p : PickAxes(p, t->Position(), r.axes));
       break;
-    case Kind::LocalPosition:
-      t->SetLocalPosition(PickAxes(Mix(from, Vec3(r.end), progress), t->LocalPosition(), r.axes));
+    }
+    case Kind::LocalPosition: {
+      const Vec3 p = Mix(from, Vec3(r.end), progress);
+      t->SetLocalPosition(r.axes == kAllAxes ? p : PickAxes(p, t->LocalPosition(), r.axes));
       break;
-    case Kind::Scale: t->SetLocalScale(Mix(from, Vec3(r.end), progress)); break;
+    }
+    case Kind::Scale:
+      t->SetLocalScale(Mix(from, Vec3(r.end), progress));
+      break;
     case Kind::Rotation:
     case Kind::LocalRotation: {
       const Quat q = progress == 1.f   ? r.rotEnd
@@ -141,9 +157,15 @@ bool TweenManager::Apply(Record& r, float progress, float eased) {
     case Kind::RotateBy: {
       const Vec3 add = FoldTurns(Vec3(r.to) * progress);
       switch (r.rotateMode) {
-        case RotateMode::WorldAxisAdd: t->SetRotation(IsZero(add) ? r.rotFrom : Euler(add) * r.rotFrom); break;
-        case RotateMode::LocalAxisAdd: t->SetLocalRotation(IsZero(add) ? r.rotFrom : r.rotFrom * Euler(add)); break;
-        case RotateMode::EulerAdd: t->SetLocalRotation(IsZero(add) ? r.rotFrom : Euler(from + add)); break;
+        case RotateMode::WorldAxisAdd:
+          t->SetRotation(IsZero(add) ? r.rotFrom : Euler(add) * r.rotFrom);
+          break;
+        case RotateMode::LocalAxisAdd:
+          t->SetLocalRotation(IsZero(add) ? r.rotFrom : r.rotFrom * Euler(add));
+          break;
+        case RotateMode::EulerAdd:
+          t->SetLocalRotation(IsZero(add) ? r.rotFrom : Euler(from + add));
+          break;
       }
       break;
     }
@@ -172,7 +194,8 @@ bool TweenManager::Apply(Record& r, float progress, float eased) {
         t->SetLocalRotation(IsZero(offset) ? r.rotFrom : r.rotFrom * Euler(offset));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return true;
 }

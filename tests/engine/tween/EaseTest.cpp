@@ -64,7 +64,8 @@ TEST(Ease, FamiliesMirrorEachOther) {
     const auto out = static_cast<Ease>(first + 1);
     const auto inOut = static_cast<Ease>(first + 2);
     SCOPED_TRACE(eng::EaseName(in));
-    for (float t = 0.05f; t < 1.f; t += 0.1f) EXPECT_NEAR(eng::Evaluate(in, t), 1.f - eng::Evaluate(out, 1.f - t), 1e-5f);
+    for (float t = 0.05f; t < 1.f; t += 0.1f)
+      EXPECT_NEAR(eng::Evaluate(in, t), 1.f - eng::Evaluate(out, 1.f - t), 1e-5f);
     EXPECT_NEAR(eng::Evaluate(inOut, 0.5f), 0.5f, 1e-5f);
   }
 }

@@ -66,7 +66,9 @@ TEST_F(TweenTest, LoopTypes) {
     SCOPED_TRACE(static_cast<int>(c.type));
     tr.SetPosition(Vec3(0.f));
     int completions = 0;
-    Tween::MoveX(tr, 10.f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+    Tween::MoveX(tr, 10.f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+      ++completions;
+    });
     int frame = 0;
     for (const auto& [at, x] : c.xAtFrame) {
       Frames(at - frame);
@@ -88,7 +90,8 @@ TEST_F(TweenTest, LoopTypes) {
 
 TEST_F(TweenTest, DelayWaitsThenReadsTheStartValue) {
   bool started = false;
-  Tween t = Tween::MoveX(tr, 10.f, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).OnStart([&] { started = true; });
+  Tween t =
+      Tween::MoveX(tr, 10.f, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).OnStart([&] { started = true; });
   Frames(14);
   EXPECT_FALSE(started);
   EXPECT_EQ(t.Elapsed(), 0.f);
@@ -162,7 +165,8 @@ TEST_F(TweenTest, DiesSilentlyWithItsTarget) {
   int callbacks = 0;
   float v = 0.f;
   Tween move = Tween::MoveX(tr, 5.f, 1.f).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
-  Tween fade = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f, maker).OnKill([&] { ++callbacks; });
+  Tween fade =
+      Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 1.f, maker).OnKill([&] { ++callbacks; });
   Tween paused = Tween::Scale(tr, 2.f, 1.f);
   paused.Pause();
   Frames(5);
@@ -185,7 +189,8 @@ TEST_F(TweenTest, TimeScaleAndUnscaledUpdate) {
     bool unscaled;
     int framesToEnd;  // a 0.5 s tween; -1: frozen
   };
-  for (const Case c : {Case{2.f, false, 15}, Case{0.f, false, -1}, Case{0.f, true, 30}, Case{0.5f, true, 30}}) {
+  for (const Case c :
+       {Case{2.f, false, 15}, Case{0.f, false, -1}, Case{0.f, true, 30}, Case{0.5f, true, 30}}) {
     SCOPED_TRACE(std::to_string(c.timeScale) + (c.unscaled ? " unscaled" : ""));
     eng::Time::SetTimeScale(c.timeScale);
     tr.SetPosition(Vec3(0.f));
@@ -236,8 +241,11 @@ TEST_F(TweenTest, CallbacksMayCreateKillAndCompleteTweens) {
 TEST_F(TweenTest, FloatAndColourThroughGetterAndSetter) {
   float alpha = 1.f;
   eng::Vec4 colour{1.f, 0.f, 0.f, 1.f};
-  Tween::To([&] { return alpha; }, [&](float v) { alpha = v; }, -1.f, 0.5f).SetRelative().SetEase(Ease::Linear);
-  Tween::To([&] { return colour; }, [&](const eng::Vec4& c) { colour = c; }, eng::Vec4(0.f, 0.f, 1.f, 0.f), 0.5f)
+  Tween::To([&] { return alpha; }, [&](float v) { alpha = v; }, -1.f, 0.5f)
+      .SetRelative()
+      .SetEase(Ease::Linear);
+  Tween::To([&] { return colour; }, [&](const eng::Vec4& c) { colour = c; }, eng::Vec4(0.f, 0.f, 1.f, 0.f),
+            0.5f)
       .SetEase(Ease::Linear)
       .SetLoops(2, LoopType::Yoyo);
   Frames(15);
