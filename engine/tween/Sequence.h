@@ -6,7 +6,9 @@
 // Items starting in the same frame run in start order; callbacks fire when
 // the sequence passes their time playing forwards. Restart loops replay the
 // items from the values they first started at; Incremental loops act as
-// Restart. Killing a sequence kills its tweens without their callbacks.
+// Restart. SetEase warps the sequence's clock (Linear by default). Killing a
+// sequence kills its tweens without their callbacks; killing or completing a
+// tween inside it settles just that tween while the rest plays on.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +28,7 @@ class Sequence : public TweenChain<Sequence> {
 
   // At the end of the timeline.
   Sequence Append(const TweenHandle& tween) const;
-  // At the start of the item added last.
+  // At the start of the tween added last.
   Sequence Join(const TweenHandle& tween) const;
   // At `seconds` from the start of the timeline.
   Sequence Insert(float seconds, const TweenHandle& tween) const;

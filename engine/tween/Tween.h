@@ -14,8 +14,10 @@
 //
 // Targets. A transform tween targets the transform's GameObject; To() may take
 // any Object. When the target is destroyed the tween dies silently (no
-// OnComplete, no OnKill) at its next step. Callbacks may create, kill or
-// complete any tween, the running one included.
+// OnComplete, no OnKill) at its next step; a deactivated target keeps
+// tweening. Callbacks may create, kill or complete any tween, the running one
+// included. SetRelative makes moves, scales and values add to the start, and
+// rotations turn from it (start * Euler(offset)).
 #pragma once
 
 #include <functional>

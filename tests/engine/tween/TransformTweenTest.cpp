@@ -138,7 +138,7 @@ TEST_F(TweenTest, ShakesMoveAndEndExactlyWhereTheyStarted) {
   tr.SetLocalScale(Vec3(2.f));
   const eng::Quat rotation = tr.LocalRotation();
   Tween::ShakePosition(tr, 0.5f, Vec3(1.f, 0.f, 0.f), 10, 0.f, true);
-  Tween::ShakeScale(tr, 0.1f, 0.5f, 1, 0.f, true);
+  Tween::ShakeScale(tr, 0.1f, /*strength*/ 0.5f, /*vibrato*/ 1, /*randomness*/ 0, /*fadeOut*/ true);
   Tween::ShakeRotation(tr, 0.5f, 20.f);
   float spread = 0.f;
   for (int f = 0; f < 29; ++f) {
