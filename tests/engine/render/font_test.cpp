@@ -121,13 +121,19 @@ TEST(Font, FullAtlasShowsTheBoxWithOneWarning) {
   eng::LogCapture log;
   const auto r = Font::Load(Font::kDefaultPath, {.BaseSize = 48.f, .AtlasSide = 256, .MaxAtlasSide = 256});
   ASSERT_TRUE(r) << r.Error;
+  Font& font = *r.Value;
+  int baked = 0, boxed = 0;
+  for (char32_t c : Font::CommonCharacters()) {
+    if (!font.HasCharacter(c) || font.GetGlyph(c).Size.x == 0.f) continue;
+    (font.GetGlyph(c).Fallback ? boxed : baked)++;
+    EXPECT_GT(font.GetGlyph(c).Advance, 0.f);
+  }
+  EXPECT_GT(baked, 20);
+  EXPECT_GT(boxed, 20);
+  EXPECT_TRUE(font.GetGlyph(U'\u03A9').Fallback) << "nor is there room for new ones";
   int warnings = 0;
-  for (const eng::LogLine& l : log.Lines())
-    warnings += l.text.find("glyph atlas is full") != std::string::npos;
+  for (const eng::LogLine& l : log.Lines()) warnings += l.text.find("glyph atlas is full") != std::string::npos;
   EXPECT_EQ(warnings, 1);
-  EXPECT_FALSE(r.Value->GetGlyph('A').Fallback) << "the first characters got in";
-  EXPECT_TRUE(r.Value->GetGlyph(U'\u00FE').Fallback) << "the last of Latin-1 did not";
-  EXPECT_GT(r.Value->GetGlyph(U'\u00FE').Advance, 0.f);
 }
 
 class FontFiles : public ::testing::Test {
