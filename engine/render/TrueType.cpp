@@ -1,14 +1,4 @@
-// The one home of stb_truetype's code. Its own style trips our warnings, which
-// stay on everywhere else.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wold-style-cast"
-#pragma GCC diagnostic ignored "-Wcast-align"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wnull-dereference"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
+// The one home of stb_truetype's code; Font.cpp uses its declarations only.
+// It comes in as a system header, so our warnings do not reach into it.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
-#pragma GCC diagnostic pop
