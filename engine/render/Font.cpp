@@ -74,6 +74,11 @@ std::u32string MakeCommonCharacters() {
   return s;
 }
 
+// stb takes an int; anything past Unicode's range has no glyph anyway.
+int GlyphIndex(const stbtt_fontinfo& info, char32_t c) {
+  return c <= 0x10FFFF ? stbtt_FindGlyphIndex(&info, static_cast<int>(c)) : 0;
+}
+
 std::string Hex(char32_t c) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
@@ -125,7 +130,7 @@ struct Font::Impl {
   }
 
   Glyph Bake(char32_t c) {
-    const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
+    const int index = GlyphIndex(info, c);
     if (index == 0) {
       Glyph g = fallback;
       g.Codepoint = c;
@@ -168,8 +173,9 @@ FontLoadResult Font::Load(const std::string& path, const FontOptions& options) {
   if (!std::filesystem::exists(path, ec)) return {nullptr, "font file not found: " + path};
   if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, "font path is not a file: " + path};
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return {nullptr, "cannot read font file: " + path};
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return {nullptr, "cannot read font file: " + path};
+  if (in.bad()) return {nullptr, "cannot read font file: " + path};
   return FromBytes(std::move(bytes), path, options);
 }
 
@@ -202,7 +208,7 @@ FontLoadResult Font::FromBytes(std::vector<unsigned char> bytes, const std::stri
   // Tallest first: shelves then fill with glyphs of like height and the atlas stays small.
   std::vector<std::pair<int, char32_t>> load;
   for (char32_t c : CommonCharacters()) {
-    const int index = stbtt_FindGlyphIndex(&impl->info, static_cast<int>(c));
+    const int index = GlyphIndex(impl->info, c);
     if (index == 0) continue;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(&impl->info, index, impl->scale, impl->scale, &x0, &y0, &x1, &y1);
@@ -226,9 +232,7 @@ float Font::Descent() const { return _impl->descent; }
 float Font::LineHeight() const { return _impl->ascent - _impl->descent + _impl->lineGap; }
 const GlyphAtlas& Font::Atlas() const { return _impl->atlas; }
 
-bool Font::HasCharacter(char32_t c) const {
-  return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(c)) != 0;
-}
+bool Font::HasCharacter(char32_t c) const { return GlyphIndex(_impl->info, c) != 0; }
 
 const Glyph& Font::GetGlyph(char32_t c) {
   auto it = _impl->glyphs.find(c);
@@ -240,8 +244,8 @@ float Font::Kerning(char32_t left, char32_t right) {
   const std::uint64_t key = static_cast<std::uint64_t>(left) << 32 | right;
   auto it = _impl->kerning.find(key);
   if (it != _impl->kerning.end()) return it->second;
-  const int a = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(left));
-  const int b = stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(right));
+  const int a = GlyphIndex(_impl->info, left);
+  const int b = GlyphIndex(_impl->info, right);
   const float k =
       a && b ? static_cast<float>(stbtt_GetGlyphKernAdvance(&_impl->info, a, b)) * _impl->scale : 0.f;
   _impl->kerning.emplace(key, k);

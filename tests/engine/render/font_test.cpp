@@ -114,7 +114,9 @@ TEST(Font, OtherCharactersBakeOnDemandAndMissingOnesShowABox) {
   const AtlasRect& r = box.Rect;
   EXPECT_EQ(font.Atlas().At(r.X, r.Y), 255) << "outline";
   EXPECT_EQ(font.Atlas().At(r.X + r.Width / 2, r.Y + r.Height / 2), 0) << "hollow";
-  EXPECT_EQ(font.GetGlyph(U'\U0010FFFD').Rect.X, r.X) << "all missing characters share the one box";
+  for (char32_t missing : {U'\U0010FFFD', char32_t{0xFFFFFFFF}}) {
+    EXPECT_EQ(font.GetGlyph(missing).Rect.X, r.X) << "all missing characters share the one box";
+  }
 }
 
 TEST(Font, FullAtlasShowsTheBoxWithOneWarning) {
@@ -132,7 +134,8 @@ TEST(Font, FullAtlasShowsTheBoxWithOneWarning) {
   EXPECT_GT(boxed, 20);
   EXPECT_TRUE(font.GetGlyph(U'\u03A9').Fallback) << "nor is there room for new ones";
   int warnings = 0;
-  for (const eng::LogLine& l : log.Lines()) warnings += l.text.find("glyph atlas is full") != std::string::npos;
+  for (const eng::LogLine& l : log.Lines())
+    warnings += l.text.find("glyph atlas is full") != std::string::npos;
   EXPECT_EQ(warnings, 1);
 }
 

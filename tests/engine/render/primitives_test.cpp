@@ -257,7 +257,7 @@ TEST(MeshCache, SharesOneMeshPerKindAndParameters) {
   const auto box = cache.Box();
   EXPECT_EQ(cache.Box(Vec3(1.f)), box);
   EXPECT_NE(cache.Box({1, 1, 2}), box);
-  EXPECT_NE(cache.Cylinder(0.5f, 1.f, 16), cache.Cone(0.5f, 1.f, 16)) << "the kind is part of the key";
+  EXPECT_NE(cache.Cylinder(0.5f, 1.f, 16), cache.Cone(0.5f, 1.f, 16)) << "the kind counts in the key";
   EXPECT_NE(cache.RoundedBox(Vec3(1.f), 0.1f, 3), cache.RoundedBox(Vec3(1.f), 0.2f, 3));
   EXPECT_NE(cache.Sphere(0.5f, 8, 16), cache.Sphere(0.5f, 16, 8));
   EXPECT_EQ(cache.Plane({1, 0.f}, 2), cache.Plane({1, -0.f}, 2)) << "-0 and 0 build the same mesh";
