@@ -30,8 +30,8 @@ class Recorder : public eng::Component {
 };
 
 TEST(Lifecycle, HooksRunInFrameOrder) {
+  Trace trace;  // outlives the engine, whose shutdown still calls hooks
   eng::Engine engine;
-  Trace trace;
   eng::GameObject* go = eng::CreateGameObject("a");
   go->AddComponent<Recorder>(trace, "a");
   EXPECT_EQ(trace, (Trace{"a.Awake", "a.OnEnable"}));
@@ -98,9 +98,9 @@ class Spawner : public eng::Component {
 };
 
 TEST(Lifecycle, ObjectMadeMidFrameStartsOnceBeforeItsFirstUpdate) {
+  Trace trace;  // outlives the engine, whose shutdown still calls hooks
   eng::Engine engine;
   eng::Time::SetFixedDeltaTime(1.f);  // keep physics steps out of the trace
-  Trace trace;
   eng::CreateGameObject("spawner")->AddComponent<Spawner>(trace);
   engine.Tick(1.f / 60.f);
   EXPECT_EQ(trace, (Trace{"late.Awake", "late.OnEnable"})) << "no Update in the frame it was made";
@@ -133,8 +133,8 @@ TEST(Lifecycle, DestroyTakesEffectAtEndOfFrameAndRefsTurnNull) {
 }
 
 TEST(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {
+  Trace trace;  // outlives the engine, whose shutdown still calls hooks
   eng::Engine engine;
-  Trace trace;
   struct Killer : eng::Component {
     eng::Ref<eng::GameObject> target;
     void Update() override { eng::DestroyImmediate(target.Get()); }
@@ -153,8 +153,8 @@ TEST(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {
 }
 
 TEST(Activation, DeactivatingParentDisablesChildrenAndDefersAwakeOfInactive) {
+  Trace trace;  // outlives the engine, whose shutdown still calls hooks
   eng::Engine engine;
-  Trace trace;
   eng::GameObject* parent = eng::CreateGameObject("p");
   eng::GameObject* child = eng::CreateGameObject("c", &parent->GetTransform());
   child->AddComponent<Recorder>(trace, "c");
@@ -190,8 +190,8 @@ TEST(Activation, BuildScopeWakesComponentsAfterTheirFieldsAreSet) {
 }
 
 TEST(Activation, DisablingAComponentStopsItsUpdatesOnly) {
+  Trace trace;  // outlives the engine, whose shutdown still calls hooks
   eng::Engine engine;
-  Trace trace;
   auto* go = eng::CreateGameObject("a");
   auto* r = go->AddComponent<Recorder>(trace, "a");
   engine.Tick(1.f / 60.f);
