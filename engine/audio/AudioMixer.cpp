@@ -47,7 +47,7 @@ VoiceId AudioMixer::Play(const ClipPtr& clip, SoundGroup group, float volume, fl
   Guard guard(*this);
   if (static_cast<int>(_voices.size()) >= _maxVoices) DropOldest();
   if (++_nextId == 0) ++_nextId;  // 0 names no voice
-  _voices.push_back(Voice{clip, 0.0, pitch, volume, group, _nextId});
+  _voices.push_back(Voice{clip, 0, pitch, volume, group, _nextId});
   return VoiceId{_nextId};
 }
 
@@ -118,37 +118,59 @@ void AudioMixer::DropOldest() {
   _voices.pop_back();
 }
 
+namespace {
+
+// Voice positions are clip frames in 32.32 fixed point: exact for the usual
+// pitches, and integer steps keep the hot loop short.
+constexpr double kOne = 4294967296.0;                       // 2^32
+constexpr std::uint64_t kMaxStep = std::uint64_t{1} << 41;  // 512 clip frames per output frame
+
+// Output frames, from 0, whose position start + f * step stays below `limit`.
+int FramesBelow(std::uint64_t start, std::uint64_t step, std::uint64_t limit, int maxFrames) {
+  if (start >= limit) return 0;
+  const std::uint64_t n = (limit - start + step - 1) / step;
+  return n < static_cast<std::uint64_t>(maxFrames) ? static_cast<int>(n) : maxFrames;
+}
+
+}  // namespace
+
 void AudioMixer::Mix(float* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + frames, 0.f);
-  const double outRate = _sampleRate;
   for (std::size_t i = 0; i < _voices.size();) {
     Voice& v = _voices[i];
     const SoundClip& clip = *v.clip;
     const float* s = clip.Samples.data();
-    const int n = clip.Frames();
-    const double end = n;
-    const double step = static_cast<double>(v.pitch) * clip.SampleRate / outRate;
+    const auto n = static_cast<std::uint64_t>(clip.Frames());
+    const double ratio = static_cast<double>(v.pitch) * clip.SampleRate / _sampleRate;
+    const auto step = std::clamp(static_cast<std::uint64_t>(ratio * kOne), std::uint64_t{1}, kMaxStep);
     const GroupState& g = _groups[Index(v.group)];
     const float gain = g.muted ? 0.f : v.volume * g.volume * _master;
-    double pos = v.position;
+    const std::uint64_t start = v.position;
+    const int count = FramesBelow(start, step, n << 32, frames);
     if (gain > 0.f) {
-      // Linear interpolation between neighbours; past the last sample is silence.
-      for (int f = 0; f < frames && pos < end; ++f, pos += step) {
-        const int k = static_cast<int>(pos);
-        const float t = static_cast<float>(pos - k);
-        const float a = s[k];
-        const float b = k + 1 < n ? s[k + 1] : 0.f;
-        out[f] += gain * (a + (b - a) * t);
+      // Linear interpolation between neighbours; the last sample blends into
+      // silence. Positions are computed, not summed, so frames do not wait on
+      // each other.
+      constexpr float kFraction = 1.f / 4294967296.f;
+      const int inner = FramesBelow(start, step, (n - 1) << 32, count);
+      for (int f = 0; f < inner; ++f) {
+        const std::uint64_t pos = start + static_cast<std::uint64_t>(f) * step;
+        const auto k = static_cast<std::size_t>(pos >> 32);
+        const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
+        out[f] += gain * (s[k] + (s[k + 1] - s[k]) * t);
       }
-    } else {
-      pos += step * frames;  // silent voices keep time
+      for (int f = inner; f < count; ++f) {
+        const std::uint64_t pos = start + static_cast<std::uint64_t>(f) * step;
+        const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
+        out[f] += gain * s[pos >> 32] * (1.f - t);
+      }
     }
-    v.position = pos;
-    if (pos >= end) {
+    if (count < frames || start + static_cast<std::uint64_t>(frames) * step >= n << 32) {
       if (i + 1 < _voices.size()) v = std::move(_voices.back());
       _voices.pop_back();
     } else {
+      v.position = start + static_cast<std::uint64_t>(frames) * step;  // muted voices keep time too
       ++i;
     }
   }

@@ -72,7 +72,7 @@ class AudioMixer {
 
   struct Voice {
     ClipPtr clip;
-    double position = 0;  // in clip frames
+    std::uint64_t position = 0;  // clip frames, 32.32 fixed point
     float pitch = 1;
     float volume = 1;
     SoundGroup group = SoundGroup::Effects;
