@@ -36,6 +36,10 @@ bool SdlAudio::Start(AudioMixer& mixer) {
   const char* driver = SDL_GetCurrentAudioDriver();
   // The dummy driver accepts a device and throws the sound away; skip its thread.
   if (!driver || std::string_view(driver) == "dummy") return Silent("no sound device (dummy driver)");
+  // Zero means the driver looked and found none (-1 would be "cannot tell");
+  // opening anyway would only make ALSA print its complaints.
+  if (SDL_GetNumAudioDevices(0) == 0)
+    return Silent(std::string("no sound device (") + driver + " found none)");
 
   SDL_AudioSpec want{};
   want.freq = mixer.SampleRate();
