@@ -26,14 +26,29 @@ float PolyBlep(float t, float dt) {
   return 0.f;
 }
 
+// sin(2 pi phase) for phase in [0, 1), within about 0.001: plenty for short
+// effects, and several times cheaper than std::sin across thousands of tones.
+float FastSine(float phase) {
+  const float x = 1.f - 2.f * phase;  // sin(2 pi p) = sin(pi x), x in (-1, 1]
+  const float y = 4.f * x * (1.f - std::fabs(x));
+  return 0.225f * (y * std::fabs(y) - y) + y;
+}
+
+// 2^x for the small x of a vibrato (a few hundred cents at most).
+float SmallExp2(float x) {
+  const float a = x * 0.69314718f;
+  return 1.f + a * (1.f + a * (0.5f + a * (1.f / 6.f)));
+}
+
 float Oscillator(Waveform shape, float phase, float dt, float duty) {
   switch (shape) {
     case Waveform::Sine:
-      return std::sin(kTwoPi * phase);
+      return FastSine(phase);
     case Waveform::Triangle:
       return 4.f * std::fabs(phase - 0.5f) - 1.f;
     case Waveform::Square: {
-      float v = phase < duty ? 1.f : -1.f;
+      // Less the average of a narrow pulse, so the clip has no DC offset.
+      float v = (phase < duty ? 1.f : -1.f) + 1.f - 2.f * duty;
       v += PolyBlep(phase, dt);
       float shifted = phase + 1.f - duty;
       if (shifted >= 1.f) shifted -= 1.f;
@@ -113,20 +128,23 @@ ClipBuilder& ClipBuilder::Add(const Tone& tone) {
   const float glide = Glide(tone.FromHz, tone.ToHz, length);
   const bool vibrato = tone.VibratoHz > 0.f && tone.VibratoCents > 0.f;
   Envelope env(tone.Attack, tone.Decay, length, _rate);
-  float hz = tone.FromHz;
+  float cycles = tone.FromHz / rate;  // oscillator cycles per sample
   float phase = 0.f;
+  float vibratoPhase = 0.f;
+  const float vibratoStep = tone.VibratoHz / rate;
   for (int i = 0; i < last - first; ++i) {
-    float f = hz;
+    float dt = cycles;
     if (vibrato) {
-      const float t = static_cast<float>(i) / rate;
-      f *= std::exp2(tone.VibratoCents / 1200.f * std::sin(kTwoPi * tone.VibratoHz * t));
+      dt *= SmallExp2(tone.VibratoCents / 1200.f * FastSine(vibratoPhase));
+      vibratoPhase += vibratoStep;
+      if (vibratoPhase >= 1.f) vibratoPhase -= 1.f;
     }
-    const float dt = std::min(f / rate, 0.5f);
+    dt = std::min(dt, 0.5f);
     _samples[static_cast<std::size_t>(first + i)] +=
         tone.Gain * env.Next(i) * Oscillator(tone.Shape, phase, dt, tone.Duty);
     phase += dt;
     if (phase >= 1.f) phase -= 1.f;
-    hz *= glide;
+    cycles *= glide;
   }
   return *this;
 }
