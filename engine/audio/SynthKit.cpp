@@ -10,7 +10,7 @@ namespace eng::synth {
 namespace {
 
 constexpr float kTwoPi = 2.f * kPi;
-constexpr float kEdgeFade = 0.004f;  // seconds faded in/out at a part's ends
+constexpr float kEdgeFade = 0.004f;  // seconds faded in/out at a layer's ends
 
 // Band-limiting correction at a waveform's jump, so squares and saws do not
 // alias into a harsh fizz at high notes.
@@ -61,7 +61,7 @@ float Oscillator(Waveform shape, float phase, float dt, float duty) {
   return 0.f;
 }
 
-// Attack, exponential decay and a short fade before the part's end.
+// Attack, exponential decay and a short fade before the layer's end.
 class Envelope {
  public:
   Envelope(float attack, float decay, int length, int rate)

@@ -46,7 +46,7 @@ class ClipBuilder {
  public:
   ClipBuilder(std::string name, float seconds, int sampleRate);
 
-  // Mixes a part in; parts running past the clip's end are cut short.
+  // Mixes a layer in; layers running past the clip's end are cut short.
   ClipBuilder& Add(const Tone& tone);
   ClipBuilder& Add(const NoiseBurst& noise);
   // Scales the loudest sample to `peak`, fades the last milliseconds to
@@ -54,7 +54,7 @@ class ClipBuilder {
   ClipPtr Build(float peak = 0.8f);
 
  private:
-  // The [first, last) samples a part covers; false when it covers none.
+  // The [first, last) samples a layer covers; false when it covers none.
   bool Span(float at, float length, int& first, int& last) const;
   float NextNoise();
 
