@@ -34,6 +34,8 @@ std::string UsageText() {
          "                     else $XDG_DATA_HOME/mergekeep, else ~/.local/share/mergekeep)\n"
          "  --seed S           seed of the game's random source (default 0)\n"
          "  --window WxH       window size in pixels (default 540x960)\n"
+         "  --screenshot FILE  render (default 60) frames, then write them as a PNG file;\n"
+         "                     needs no display (uses SDL's offscreen driver)\n"
          "  --verbose          also log debug lines\n"
          "  --help             show this help\n";
 }
@@ -89,6 +91,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.dataDir = *v;
+    } else if (a == "--screenshot") {
+      const std::string* v = value(a);
+      if (!v) return r;
+      if (v->empty()) {
+        r.error = "--screenshot needs a file name, got an empty value";
+        return r;
+      }
+      o.screenshot = *v;
     } else if (a == "--window") {
       const std::string* v = value(a);
       if (!v) return r;
@@ -101,6 +111,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.screenshot && o.headless) r.error = "--screenshot draws frames, so it cannot be combined with --headless";
   return r;
 }
 

@@ -17,6 +17,7 @@ struct Options {
   bool seedGiven = false;
   int windowWidth = 540;
   int windowHeight = 960;
+  std::optional<std::string> screenshot;  // write a PNG after the last frame
   bool verbose = false;
   bool help = false;
 };

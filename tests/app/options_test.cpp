@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames"}, "needs a value"}, BadCase{{"--seed", "1.5"}, "--seed"},
                       BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "10x10"}, "64"},
                       BadCase{{"--data-dir", ""}, "empty"}, BadCase{{"--fly"}, "'--fly'"},
-                      BadCase{{"jump"}, "unknown command 'jump'"}));
+                      BadCase{{"jump"}, "unknown command 'jump'"},
+                      BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"}));
 
 }  // namespace
