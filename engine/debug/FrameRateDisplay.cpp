@@ -20,7 +20,10 @@ std::string FrameRateDisplay::FormatFrameTime(float seconds) {
 int FrameRateDisplay::FontSizeFor(int screenHeight) { return screenHeight * 2 / 100; }
 
 void FrameRateDisplay::Update() {
-  _smoothed += (Time::UnscaledDeltaTime() - _smoothed) * kSmoothing;
+  // Seeded with the first frame so the readout does not climb up from zero.
+  const float delta = Time::UnscaledDeltaTime();
+  _smoothed = _hasSample ? _smoothed + (delta - _smoothed) * kSmoothing : delta;
+  _hasSample = true;
   ImmediateLabels& labels = _labels ? *_labels : ImmediateLabels::Shared();
   const Vec2 screen = labels.ScreenSize();
   const int size = FontSizeFor(static_cast<int>(screen.y));

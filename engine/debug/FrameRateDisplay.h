@@ -24,7 +24,7 @@ class FrameRateDisplay : public Component {
   // Font size in whole pixels for a screen `screenHeight` pixels high.
   static int FontSizeFor(int screenHeight);
 
-  // Smoothed real frame time in seconds.
+  // Smoothed real frame time in seconds (0 before the first Update).
   float SmoothedDelta() const { return _smoothed; }
 
   void Update() override;
@@ -32,6 +32,7 @@ class FrameRateDisplay : public Component {
  private:
   ImmediateLabels* _labels;
   float _smoothed = 0.f;
+  bool _hasSample = false;
 };
 
 }  // namespace eng

@@ -79,7 +79,9 @@ TEST(FrameRateDisplay, AddsAWhiteLabelAcrossTheTopFromSmoothedRealTime) {
   eng::Time::SetTimeScale(0.f);  // paused game: the readout still follows real time
 
   engine.Tick(0.1f);
-  EXPECT_NEAR(display->SmoothedDelta(), 0.01f, 1e-6f);
+  EXPECT_NEAR(display->SmoothedDelta(), 0.1f, 1e-6f);  // the first frame seeds it
+  engine.Tick(0.02f);
+  EXPECT_NEAR(display->SmoothedDelta(), 0.092f, 1e-6f);
   for (int i = 0; i < 200; ++i) engine.Tick(0.02f);
   EXPECT_NEAR(display->SmoothedDelta(), 0.02f, 1e-5f);
 
