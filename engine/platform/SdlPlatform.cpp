@@ -19,16 +19,26 @@ Key ToKey(SDL_Keycode code) {
   if (code >= SDLK_F1 && code <= SDLK_F12)
     return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
   switch (code) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RETURN: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LEFT: return Key::LeftArrow;
-    case SDLK_RIGHT: return Key::RightArrow;
-    case SDLK_UP: return Key::UpArrow;
-    case SDLK_DOWN: return Key::DownArrow;
-    default: return Key::None;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LEFT:
+      return Key::LeftArrow;
+    case SDLK_RIGHT:
+      return Key::RightArrow;
+    case SDLK_UP:
+      return Key::UpArrow;
+    case SDLK_DOWN:
+      return Key::DownArrow;
+    default:
+      return Key::None;
   }
 }
 
@@ -90,6 +100,8 @@ void SdlPlatform::PollEvents(Engine& engine) {
   Input& input = engine.GetInput();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    const bool swallowed = _eventFilter && _eventFilter(e);
+    if (swallowed && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerDown(ToScreen(e.button.x, e.button.y));
@@ -97,19 +109,25 @@ void SdlPlatform::PollEvents(Engine& engine) {
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerUp(ToScreen(e.button.x, e.button.y));
         break;
-      case SDL_MOUSEMOTION: input.PushPointerMove(ToScreen(e.motion.x, e.motion.y)); break;
+      case SDL_MOUSEMOTION:
+        input.PushPointerMove(ToScreen(e.motion.x, e.motion.y));
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (const Key key = ToKey(e.key.keysym.sym); key != Key::None) input.PushKey(key, e.type == SDL_KEYDOWN);
+        if (const Key key = ToKey(e.key.keysym.sym); key != Key::None)
+          input.PushKey(key, e.type == SDL_KEYDOWN);
         break;
-      case SDL_QUIT: engine.Quit(); break;
+      case SDL_QUIT:
+        engine.Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(_window, &_width, &_height);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Backend.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace eng {
 
@@ -37,6 +39,12 @@ class SdlPlatform final : public IPlatform {
   // Sleeps until 1/fps after the previous call (0 or less: no limit).
   void WaitForNextFrame(int fps);
 
+  // Sees each raw SDL event first (a debug overlay); answering true keeps a
+  // pointer or key event from the game. Window and quit events always go through.
+  void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _eventFilter = std::move(filter); }
+  SDL_Window* Window() const { return _window; }
+  void* GlContext() const { return _context; }
+
   int WindowWidth() const { return _width; }
   int WindowHeight() const { return _height; }
   int DrawableWidth() const;
@@ -45,6 +53,7 @@ class SdlPlatform final : public IPlatform {
  private:
   Vec2 ToScreen(int x, int y) const;
 
+  std::function<bool(const SDL_Event&)> _eventFilter;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   int _width = 0;
