@@ -8,7 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/debug/FrameRateDisplay.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/DebugPanel.h"
 #include "engine/platform/SdlPlatform.h"
 
 namespace {
@@ -17,7 +20,9 @@ constexpr float kHeadlessStep = 1.f / 60.f;
 
 // Until the game's own scenes exist the program opens an empty one.
 void RegisterScenes(eng::SceneManager& scenes) {
-  scenes.Register("Start", [](eng::Scene&) {});
+  scenes.Register("Start", [](eng::Scene&) {
+    eng::CreateGameObject("FrameRate")->AddComponent<eng::FrameRateDisplay>();
+  });
 }
 
 int RunHeadless(eng::Engine& engine, int frames) {
@@ -34,6 +39,9 @@ int RunWindowed(eng::Engine& engine, const mk::Options& o) {
     return 1;
   }
   engine.SetPlatform(&platform);
+  eng::DebugPanel panel;  // F1
+  if (panel.Init(platform.Window(), platform.GlContext()))
+    platform.SetEventFilter([&panel](const SDL_Event& e) { return panel.ProcessEvent(e); });
   double last = platform.Seconds();
   int frame = 0;
   while (!engine.QuitRequested() && (!o.frames || frame < *o.frames)) {
@@ -41,10 +49,13 @@ int RunWindowed(eng::Engine& engine, const mk::Options& o) {
     engine.Tick(static_cast<float>(now - last));
     last = now;
     platform.Clear({0.53f, 0.77f, 0.47f, 1.f});
+    panel.Draw();
     platform.Present();
     platform.WaitForNextFrame(eng::Time::TargetFrameRate());
     ++frame;
   }
+  platform.SetEventFilter(nullptr);
+  panel.Shutdown();
   engine.SetPlatform(nullptr);
   return 0;
 }
