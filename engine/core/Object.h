@@ -40,7 +40,8 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : _id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const {
     if (_id.generation == 0) return nullptr;

@@ -56,8 +56,8 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : _components)
-      if (auto* t = dynamic_cast<T*>(c);
-          t && !c->_destroyed && (includeInactive || c->GetGameObject().ActiveInHierarchy()))
+      if (auto* t = dynamic_cast<T*>(c); t && !c->_destroyed &&
+                                          (includeInactive || c->GetGameObject().ActiveInHierarchy()))
         return t;
     return nullptr;
   }
