@@ -7,12 +7,6 @@ bool Bounds::Contains(const Vec3& p) const {
   return d.x <= Extents.x && d.y <= Extents.y && d.z <= Extents.z;
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-  const Vec3 d = glm::abs(other.Center - Center);
-  const Vec3 e = Extents + other.Extents;
-  return d.x <= e.x && d.y <= e.y && d.z <= e.z;
-}
-
 Vec3 Bounds::ClosestPoint(const Vec3& p) const { return glm::clamp(p, Min(), Max()); }
 
 void Bounds::Encapsulate(const Vec3& p) { *this = FromMinMax(glm::min(Min(), p), glm::max(Max(), p)); }

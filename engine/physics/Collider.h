@@ -56,7 +56,6 @@ class Collider : public Component {
   ColliderKind _kind;
   std::uint32_t _serial;
   PhysicsWorld* _world = nullptr;
-  int _slot = -1;
 };
 
 }  // namespace eng

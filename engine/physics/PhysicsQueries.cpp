@@ -25,10 +25,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     const float reach = best ? best->Distance : maxDistance;
     std::optional<RaycastHit> hit = c->Raycast(ray, reach);
     if (!hit) continue;
-    // Equal distances go to the older collider, whatever the list order.
-    if (!best || hit->Distance < best->Distance ||
-        (hit->Distance == best->Distance && hit->Collider->Serial() < best->Collider->Serial()))
-      best = hit;
+    // The list is in creation order, so equal distances go to the older collider.
+    if (!best || hit->Distance < best->Distance) best = hit;
   }
   return best;
 }
@@ -40,9 +38,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   for (const Collider* c : _colliders)
     if (Seen(*c, mask, triggers))
       if (std::optional<RaycastHit> hit = c->Raycast(ray, maxDistance)) hits.push_back(*hit);
-  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.Distance != b.Distance ? a.Distance < b.Distance : a.Collider->Serial() < b.Collider->Serial();
-  });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
   return hits;
 }
 

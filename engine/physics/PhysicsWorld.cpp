@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,19 +30,22 @@ PhysicsWorld::~PhysicsWorld() {
   for (Rigidbody* b : _bodies) b->_world = nullptr;
 }
 
+// Kept in serial order, so list order is creation order everywhere after.
 void PhysicsWorld::Register(Collider& c) {
   c._world = this;
-  c._slot = static_cast<int>(_colliders.size());
-  _colliders.push_back(&c);
+  const auto at =
+      std::lower_bound(_colliders.begin(), _colliders.end(), c.Serial(),
+                       [](const Collider* x, std::uint32_t serial) { return x->Serial() < serial; });
+  _colliders.insert(at, &c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-  const auto slot = static_cast<std::size_t>(c._slot);
-  _colliders[slot] = _colliders.back();
-  _colliders[slot]->_slot = c._slot;
-  _colliders.pop_back();
+  const auto at =
+      std::lower_bound(_colliders.begin(), _colliders.end(), c.Serial(),
+                       [](const Collider* x, std::uint32_t serial) { return x->Serial() < serial; });
+  assert(at != _colliders.end() && *at == &c && "collider missing from its world");
+  _colliders.erase(at);
   c._world = nullptr;
-  c._slot = -1;
   // Leaving drops the pairs without exit events.
   std::erase_if(_pairs, [&c](const Pair& p) { return p.a == &c || p.b == &c; });
 }
@@ -114,7 +118,6 @@ void PhysicsWorld::BuildProxies() {
 }
 
 void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
-  out.clear();
   BuildProxies();
   _candidates.clear();
   if (mode == BroadPhaseMode::SpatialHash)
@@ -122,19 +125,42 @@ void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
   else
     FindPairsBruteForce(_boxes, _candidates);
 
+  // Narrow phase; `_touching` keeps what passes, in place of the candidates.
+  std::size_t kept = 0;
   for (const IndexPair& ip : _candidates) {
-    const Proxy* p = &_proxies[static_cast<std::size_t>(ip.A)];
-    const Proxy* q = &_proxies[static_cast<std::size_t>(ip.B)];
-    if (!p->trigger && !q->trigger) continue;
-    if (Ignores(p->layer, q->layer)) continue;
-    if (q->sphere && !p->sphere) std::swap(p, q);  // sphere first when mixed
-    const bool touching = p->sphere ? (q->sphere ? shapes::Overlap(p->s, q->s) : shapes::Overlap(p->s, q->b))
-                                    : shapes::Overlap(p->b, q->b);
-    if (!touching) continue;
-    if (p->serial > q->serial) std::swap(p, q);
-    out.push_back({PairKey(p->serial, q->serial), p->collider, q->collider});
+    const Proxy& p = _proxies[static_cast<std::size_t>(ip.A)];
+    const Proxy& q = _proxies[static_cast<std::size_t>(ip.B)];
+    if (!p.trigger && !q.trigger) continue;
+    if (Ignores(p.layer, q.layer)) continue;
+    bool touching;
+    if (p.sphere)
+      touching = q.sphere ? shapes::Overlap(p.s, q.s) : shapes::Overlap(p.s, q.b);
+    else
+      touching = q.sphere ? shapes::Overlap(q.s, p.b) : shapes::Overlap(p.b, q.b);
+    if (touching) _candidates[kept++] = ip;
   }
-  std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  _candidates.resize(kept);
+
+  // Proxies are in serial order, so index order is key order: a counting sort
+  // by the older index, then the few newer ones of each sorted in place.
+  const std::size_t n = _proxies.size();
+  _groupStart.assign(n + 1, 0);
+  for (const IndexPair& ip : _candidates) ++_groupStart[static_cast<std::size_t>(ip.A) + 1];
+  for (std::size_t i = 0; i < n; ++i) _groupStart[i + 1] += _groupStart[i];
+  out.resize(kept);
+  for (const IndexPair& ip : _candidates) {
+    const Proxy& p = _proxies[static_cast<std::size_t>(ip.A)];
+    const Proxy& q = _proxies[static_cast<std::size_t>(ip.B)];
+    out[_groupStart[static_cast<std::size_t>(ip.A)]++] = {PairKey(p.serial, q.serial), p.collider,
+                                                          q.collider};
+  }
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t end = _groupStart[i];
+    for (std::size_t j = begin + 1; j < end; ++j)
+      for (std::size_t k = j; k > begin && out[k].key < out[k - 1].key; --k) std::swap(out[k], out[k - 1]);
+    begin = end;
+  }
 }
 
 std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::FindTriggerPairs(BroadPhaseMode mode) {
@@ -176,9 +202,9 @@ void PhysicsWorld::TriggerPass() {
   _delivering = false;
 }
 
-bool PhysicsWorld::Live(const Ref<Collider>& c) const {
-  const Collider* p = c.Get();
-  return p && p->_world == this;
+Collider* PhysicsWorld::Live(const Ref<Collider>& c) const {
+  Collider* p = c.Get();
+  return p && p->_world == this ? p : nullptr;
 }
 
 void PhysicsWorld::Deliver(const PendingEvent& e) {
@@ -187,18 +213,20 @@ void PhysicsWorld::Deliver(const PendingEvent& e) {
 }
 
 void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
-  if (!Live(self) || !Live(other)) return;
+  Collider* me = Live(self);
+  if (!me || !Live(other)) return;
   // Handlers may add or remove components; walk a snapshot.
   _targets.clear();
-  for (const auto& c : self->GetGameObject().Components()) _targets.emplace_back(c.get());
+  for (const auto& c : me->GetGameObject().Components()) _targets.emplace_back(c.get());
   for (const Ref<Component>& target : _targets) {
-    if (!Live(self) || !Live(other)) return;
+    Collider* them = Live(other);
+    if (!Live(self) || !them) return;
     Component* c = target.Get();
     if (!c || c->IsDestroyed() || !c->Awoken()) continue;
     if (enter)
-      c->OnTriggerEnter(*other);
+      c->OnTriggerEnter(*them);
     else
-      c->OnTriggerExit(*other);
+      c->OnTriggerExit(*them);
   }
 }
 

@@ -113,12 +113,13 @@ class PhysicsWorld {
   void TriggerPass();
   void Deliver(const PendingEvent& e);
   void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
-  bool Live(const Ref<Collider>& c) const;
+  // The collider while it still takes part in this world, else null.
+  Collider* Live(const Ref<Collider>& c) const;
   bool Ignores(int layerA, int layerB) const {
     return (_ignore[static_cast<std::size_t>(layerA)] >> layerB) & 1u;
   }
 
-  std::vector<Collider*> _colliders;
+  std::vector<Collider*> _colliders;  // in serial order
   std::vector<Rigidbody*> _bodies;
   std::array<std::uint32_t, 32> _ignore{};  // bit b of row a: layers a and b ignore each other
   Vec3 _gravity{0.f, -9.81f, 0.f};
@@ -129,6 +130,7 @@ class PhysicsWorld {
   std::vector<Proxy> _proxies;
   std::vector<Bounds> _boxes;
   std::vector<IndexPair> _candidates;
+  std::vector<std::size_t> _groupStart;
   std::vector<Pair> _current;
   std::vector<PendingEvent> _events;
   std::vector<PendingEvent> _enters;

@@ -203,7 +203,9 @@ TEST(Triggers, OnlyAwakeComponentsHear) {
     engine.Physics().Step(Time::FixedDeltaTime());
     EXPECT_FALSE(asleep->Awoken());
   }
-  EXPECT_FALSE(zone->GetComponent<Recorder>()->Started());
+  const Recorder* zoneRecorder = zone->GetComponent<Recorder>();
+  ASSERT_NE(zoneRecorder, nullptr);
+  EXPECT_FALSE(zoneRecorder->Started());
   EXPECT_EQ(log, (Log{"zone enters ball", "zone enters ball", "ball enters zone"}));
 }
 
