@@ -32,8 +32,8 @@ TEST(Layers, SetNamesUserLayersAndRefusesTheRest) {
 
 TEST(LayerMask, GetMaskSkipsUnknownNamesWithAWarning) {
   LogCapture log;
-  ASSERT_TRUE(Layers::Set(29, "Obstacles"));
-  const LayerMask m = LayerMask::GetMask({"Water", "Obstacles", "Nope"});
+  ASSERT_TRUE(Layers::Set(29, "Moat"));
+  const LayerMask m = LayerMask::GetMask({"Water", "Moat", "Nope"});
   EXPECT_EQ(m.Value, (1u << 4) | (1u << 29));
   EXPECT_TRUE(m.Contains(29));
   EXPECT_FALSE(m.Contains(0));
