@@ -1,4 +1,233 @@
 #include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+
 namespace eng {
-void PhysicsWorld::Step(float) {}
+namespace {
+std::uint64_t PairKey(std::uint32_t older, std::uint32_t newer) {
+  return (std::uint64_t{older} << 32) | newer;
+}
+
+bool ValidLayer(int layer, const char* what) {
+  if (layer >= 0 && layer < Layers::kCount) return true;
+  Log::Error(std::string(what) + ": layer " + std::to_string(layer) + " is outside 0..31");
+  return false;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+  // Anything still here outlives us; let it forget us.
+  for (Collider* c : _colliders) c->_world = nullptr;
+  for (Rigidbody* b : _bodies) b->_world = nullptr;
+}
+
+// Kept in serial order, so list order is creation order everywhere after.
+void PhysicsWorld::Register(Collider& c) {
+  c._world = this;
+  const auto at =
+      std::lower_bound(_colliders.begin(), _colliders.end(), c.Serial(),
+                       [](const Collider* x, std::uint32_t serial) { return x->Serial() < serial; });
+  _colliders.insert(at, &c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  const auto at =
+      std::lower_bound(_colliders.begin(), _colliders.end(), c.Serial(),
+                       [](const Collider* x, std::uint32_t serial) { return x->Serial() < serial; });
+  assert(at != _colliders.end() && *at == &c && "collider missing from its world");
+  _colliders.erase(at);
+  c._world = nullptr;
+  // Leaving drops the pairs without exit events.
+  std::erase_if(_pairs, [&c](const Pair& p) { return p.a == &c || p.b == &c; });
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+  body._world = this;
+  body._slot = static_cast<int>(_bodies.size());
+  _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+  const auto slot = static_cast<std::size_t>(body._slot);
+  _bodies[slot] = _bodies.back();
+  _bodies[slot]->_slot = body._slot;
+  _bodies.pop_back();
+  body._world = nullptr;
+  body._slot = -1;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!ValidLayer(layerA, "IgnoreLayerCollision") || !ValidLayer(layerB, "IgnoreLayerCollision")) return;
+  const auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
+  if (ignore) {
+    _ignore[a] |= 1u << layerB;
+    _ignore[b] |= 1u << layerA;
+  } else {
+    _ignore[a] &= ~(1u << layerB);
+    _ignore[b] &= ~(1u << layerA);
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (!ValidLayer(layerA, "GetIgnoreLayerCollision") || !ValidLayer(layerB, "GetIgnoreLayerCollision"))
+    return false;
+  return Ignores(layerA, layerB);
+}
+
+void PhysicsWorld::Step(float stepSeconds) {
+  if (_delivering) {
+    Log::Error("PhysicsWorld::Step called from a trigger handler; the step is skipped");
+    return;
+  }
+  MoveBodies(stepSeconds);
+  TriggerPass();
+}
+
+void PhysicsWorld::MoveBodies(float stepSeconds) {
+  for (Rigidbody* body : _bodies) {
+    if (body->IsKinematic) continue;
+    if (body->UseGravity) body->Velocity += _gravity * stepSeconds;
+    Transform& t = body->GetTransform();
+    t.SetPosition(t.Position() + body->Velocity * stepSeconds);
+  }
+}
+
+void PhysicsWorld::BuildProxies() {
+  _proxies.clear();
+  _boxes.clear();
+  for (Collider* c : _colliders) {
+    Proxy p{c, c->Serial(), c->Layer(), c->IsTrigger, c->Kind() == ColliderKind::Sphere, {}, {}};
+    if (p.sphere) {
+      p.s = c->WorldSphere();
+      _boxes.push_back(shapes::BoundsOf(p.s));
+    } else {
+      p.b = c->WorldBox();
+      _boxes.push_back(shapes::BoundsOf(p.b));
+    }
+    _proxies.push_back(p);
+  }
+}
+
+void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
+  BuildProxies();
+  _candidates.clear();
+  if (mode == BroadPhaseMode::SpatialHash)
+    _hash.FindPairs(_boxes, _candidates);
+  else
+    FindPairsBruteForce(_boxes, _candidates);
+
+  // Narrow phase; `_touching` keeps what passes, in place of the candidates.
+  std::size_t kept = 0;
+  for (const IndexPair& ip : _candidates) {
+    const Proxy& p = _proxies[static_cast<std::size_t>(ip.A)];
+    const Proxy& q = _proxies[static_cast<std::size_t>(ip.B)];
+    if (!p.trigger && !q.trigger) continue;
+    if (Ignores(p.layer, q.layer)) continue;
+    bool touching;
+    if (p.sphere)
+      touching = q.sphere ? shapes::Overlap(p.s, q.s) : shapes::Overlap(p.s, q.b);
+    else
+      touching = q.sphere ? shapes::Overlap(q.s, p.b) : shapes::Overlap(p.b, q.b);
+    if (touching) _candidates[kept++] = ip;
+  }
+  _candidates.resize(kept);
+
+  // Proxies are in serial order, so index order is key order: a counting sort
+  // by the older index, then the few newer ones of each sorted in place.
+  const std::size_t n = _proxies.size();
+  _groupStart.assign(n + 1, 0);
+  for (const IndexPair& ip : _candidates) ++_groupStart[static_cast<std::size_t>(ip.A) + 1];
+  for (std::size_t i = 0; i < n; ++i) _groupStart[i + 1] += _groupStart[i];
+  out.resize(kept);
+  for (const IndexPair& ip : _candidates) {
+    const Proxy& p = _proxies[static_cast<std::size_t>(ip.A)];
+    const Proxy& q = _proxies[static_cast<std::size_t>(ip.B)];
+    out[_groupStart[static_cast<std::size_t>(ip.A)]++] = {PairKey(p.serial, q.serial), p.collider,
+                                                          q.collider};
+  }
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t end = _groupStart[i];
+    for (std::size_t j = begin + 1; j < end; ++j)
+      for (std::size_t k = j; k > begin && out[k].key < out[k - 1].key; --k) std::swap(out[k], out[k - 1]);
+    begin = end;
+  }
+}
+
+std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::FindTriggerPairs(BroadPhaseMode mode) {
+  std::vector<Pair> pairs;
+  CollectPairs(mode, pairs);
+  std::vector<std::pair<Collider*, Collider*>> out;
+  out.reserve(pairs.size());
+  for (const Pair& p : pairs) out.emplace_back(p.a, p.b);
+  return out;
+}
+
+void PhysicsWorld::TriggerPass() {
+  CollectPairs(_mode, _current);
+
+  // Both lists are sorted by key: one merge finds what left and what arrived.
+  _events.clear();
+  _enters.clear();
+  std::size_t i = 0, j = 0;
+  while (i < _pairs.size() || j < _current.size()) {
+    if (j == _current.size() || (i < _pairs.size() && _pairs[i].key < _current[j].key)) {
+      _events.push_back({false, _pairs[i].a, _pairs[i].b});
+      ++i;
+    } else if (i == _pairs.size() || _current[j].key < _pairs[i].key) {
+      _enters.push_back({true, _current[j].a, _current[j].b});
+      ++j;
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  _events.insert(_events.end(), _enters.begin(), _enters.end());
+  // The new set is in place before any handler runs, so a collider a handler
+  // disables leaves it like any other.
+  std::swap(_pairs, _current);
+  if (_events.empty()) return;
+
+  _delivering = true;
+  for (const PendingEvent& e : _events) Deliver(e);
+  _delivering = false;
+}
+
+Collider* PhysicsWorld::Live(const Ref<Collider>& c) const {
+  Collider* p = c.Get();
+  return p && p->_world == this ? p : nullptr;
+}
+
+void PhysicsWorld::Deliver(const PendingEvent& e) {
+  DeliverTo(e.a, e.b, e.enter);
+  DeliverTo(e.b, e.a, e.enter);
+}
+
+void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+  Collider* me = Live(self);
+  if (!me || !Live(other)) return;
+  // Handlers may add or remove components; walk a snapshot.
+  _targets.clear();
+  for (const auto& c : me->GetGameObject().Components()) _targets.emplace_back(c.get());
+  for (const Ref<Component>& target : _targets) {
+    Collider* them = Live(other);
+    if (!Live(self) || !them) return;
+    Component* c = target.Get();
+    if (!c || c->IsDestroyed() || !c->Awoken()) continue;
+    if (enter)
+      c->OnTriggerEnter(*them);
+    else
+      c->OnTriggerExit(*them);
+  }
+}
+
 }  // namespace eng
