@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -83,6 +84,7 @@ bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
   SDL_GL_SetSwapInterval(0);  // the frame limiter paces us, not the display
   SDL_DisableScreenSaver();   // the screen never dims while the game runs
   SDL_GetWindowSize(_window, &_width, &_height);
+  Screen::SetSize(DrawableWidth(), DrawableHeight());
   _start = SDL_GetPerformanceCounter();
   Log::Debug(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
@@ -124,7 +126,10 @@ void SdlPlatform::PollEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(_window, &_width, &_height);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          SDL_GetWindowSize(_window, &_width, &_height);
+          Screen::SetSize(DrawableWidth(), DrawableHeight());
+        }
         break;
       default:
         break;
