@@ -44,10 +44,10 @@ int Tween::Kill(const Object* target, bool complete) {
 int Tween::Kill(const Transform& target, bool complete) {
   return TweenManager::Current().Kill(IdOf(target), complete);
 }
-int Tween::Pause(const Object* target) { return TweenManager::Current().Pause(IdOf(target)); }
-int Tween::Pause(const Transform& target) { return TweenManager::Current().Pause(IdOf(target)); }
-int Tween::Play(const Object* target) { return TweenManager::Current().Play(IdOf(target)); }
-int Tween::Play(const Transform& target) { return TweenManager::Current().Play(IdOf(target)); }
+int Tween::Pause(const Object* target) { return TweenManager::Current().SetPaused(IdOf(target), true); }
+int Tween::Pause(const Transform& target) { return TweenManager::Current().SetPaused(IdOf(target), true); }
+int Tween::Play(const Object* target) { return TweenManager::Current().SetPaused(IdOf(target), false); }
+int Tween::Play(const Transform& target) { return TweenManager::Current().SetPaused(IdOf(target), false); }
 bool Tween::IsTweening(const Object* target, bool playingOnly) {
   return TweenManager::Current().IsTweening(IdOf(target), playingOnly);
 }

@@ -147,23 +147,12 @@ int TweenManager::Kill(ObjectId target, bool complete) {
   return touched;
 }
 
-int TweenManager::Pause(ObjectId target) {
+int TweenManager::SetPaused(ObjectId target, bool paused) {
   if (target.generation == 0) return 0;
   int touched = 0;
   for (std::size_t i = 0; i < _pool.size(); ++i)
-    if (Record& r = _pool[i]; r.alive && !r.nested && r.target == target && !r.paused) {
-      r.paused = true;
-      ++touched;
-    }
-  return touched;
-}
-
-int TweenManager::Play(ObjectId target) {
-  if (target.generation == 0) return 0;
-  int touched = 0;
-  for (std::size_t i = 0; i < _pool.size(); ++i)
-    if (Record& r = _pool[i]; r.alive && !r.nested && r.target == target && r.paused) {
-      r.paused = false;
+    if (Record& r = _pool[i]; r.alive && !r.nested && r.target == target && r.paused != paused) {
+      r.paused = paused;
       ++touched;
     }
   return touched;

@@ -32,8 +32,8 @@ class TweenManager {
 
   // By target (see Tween.h). Each returns how many tweens it touched.
   int Kill(ObjectId target, bool complete);
-  int Pause(ObjectId target);
-  int Play(ObjectId target);
+  // Pauses or resumes every top-level tween of the target; returns how many changed.
+  int SetPaused(ObjectId target, bool paused);
   bool IsTweening(ObjectId target, bool playingOnly) const;
   int KillAll(bool complete);
 
