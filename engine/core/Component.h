@@ -29,6 +29,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return _destroyed; }
+  // Awake has run (trigger events reach only awake components).
+  bool Awoken() const { return _awoken; }
 
   template <class T>
   T* GetComponent() const;
