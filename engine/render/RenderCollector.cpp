@@ -29,8 +29,8 @@ bool InWorld(const T& c, const World& world) {
 
 // Casters below this height make no blob (a flat floor tile is not a caster).
 constexpr float kMinCasterHeight = 1e-3f;
-// A blob reaches a little past the footprint's half diagonal, so it peeks out.
-constexpr float kBlobReach = 0.6f;
+// A blob reaches half again past the footprint's half diagonal, so it shows around the caster.
+constexpr float kBlobReach = 0.75f;
 
 }  // namespace
 

@@ -25,11 +25,11 @@ struct TextureView {
 
 struct RenderSources {
   // Every canvas's quads this frame.
-  std::function<std::vector<UiCanvasDraw>()> CollectUi;
+  std::function<std::vector<UiCanvasDraw>()> CollectUi = nullptr;
   // Uv rect of a sprite in the atlas: min (x, y), max (z, w); nothing when unknown.
-  std::function<std::optional<Vec4>(std::string_view)> FindSprite;
-  std::function<TextureView()> SpriteTexture;  // RGBA8
-  std::function<TextureView()> FontTexture;    // one channel
+  std::function<std::optional<Vec4>(std::string_view)> FindSprite = nullptr;
+  std::function<TextureView()> SpriteTexture = nullptr;  // RGBA8
+  std::function<TextureView()> FontTexture = nullptr;    // one channel
 };
 
 }  // namespace eng
