@@ -152,12 +152,13 @@ void RenderCollector::CollectMeshes(RenderFrame& frame) {
     if (!r.CastShadows) continue;
     const Aabb bounds = TransformBounds(r.MeshData->Bounds, model);
     const Vec3 size = bounds.Size();
-    if (bounds.Empty() || size.y < kMinCasterHeight || bounds.Max.y < 0.f) continue;
-    const float height = std::max(0.f, bounds.Min.y);
+    const float ground = settings.ShadowGroundHeight;
+    if (bounds.Empty() || size.y < kMinCasterHeight || bounds.Max.y < ground) continue;
+    const float height = std::max(0.f, bounds.Min.y - ground);
     if (height >= settings.ShadowFadeHeight) continue;
     const Vec3 centre = bounds.Center();
     frame.Shadows.push_back(
-        {{centre.x, 0.f, centre.z}, kBlobReach * std::sqrt(size.x * size.x + size.z * size.z), height});
+        {{centre.x, ground, centre.z}, kBlobReach * std::sqrt(size.x * size.x + size.z * size.z), height});
   }
 }
 

@@ -51,11 +51,11 @@ struct MeshBatch {
   std::uint32_t Count = 0;
 };
 
-// A soft dark disc on the ground (y = 0) under a caster.
+// A soft dark disc on the ground plane under a caster.
 struct ShadowBlob {
-  Vec3 Center{0.f};  // y is 0
+  Vec3 Center{0.f};  // y is RenderSettings::ShadowGroundHeight
   float Radius = 0.f;
-  float Height = 0.f;  // of the caster's lowest point above the ground
+  float Height = 0.f;  // of the caster's lowest point above the ground plane
 };
 
 struct SpriteDraw {

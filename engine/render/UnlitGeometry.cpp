@@ -32,7 +32,7 @@ void AppendShadows(const std::vector<ShadowBlob>& shadows, float strength, float
     if (fade <= 0.f || s.Radius <= 0.f) continue;
     // A rising caster's blob also shrinks a little, as a real shadow softens.
     const float r = s.Radius * (0.7f + 0.3f * fade);
-    const Vec3 c(s.Center.x, kShadowLift, s.Center.z);
+    const Vec3 c = s.Center + Vec3(0.f, kShadowLift, 0.f);
     const Vec3 corners[4] = {c + Vec3(-r, 0.f, -r), c + Vec3(r, 0.f, -r), c + Vec3(r, 0.f, r),
                              c + Vec3(-r, 0.f, r)};
     AppendQuad(out, corners, kDiscUv, {0.f, 0.f, 0.f, strength * fade}, UnlitMode::Shadow);

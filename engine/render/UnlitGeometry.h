@@ -30,7 +30,7 @@ struct UnlitVertex {
 void AppendQuad(std::vector<UnlitVertex>& out, const Vec3 (&corners)[4], const Vec2 (&uvs)[4],
                 const Vec4& color, UnlitMode mode);
 
-// Blobs lie just above y = 0; they fade as the caster rises.
+// Blobs lie just above their ground plane; they fade as the caster rises.
 void AppendShadows(const std::vector<ShadowBlob>& shadows, float strength, float fadeHeight,
                    std::vector<UnlitVertex>& out);
 void AppendSprites(const std::vector<SpriteDraw>& sprites, const CameraView& camera,

@@ -170,6 +170,12 @@ TEST_F(CollectorTest, ShadowBlobsFollowCasterBounds) {
   EXPECT_NEAR(shadows[0].Radius, 0.75f * std::sqrt(8.f), 1e-4f) << "a 2 x 2 footprint";
   EXPECT_NEAR(shadows[1].Height, 1.f, 1e-5f);
   EXPECT_GT(shadows[0].Radius, shadows[1].Radius);
+
+  RenderSettings::Get().ShadowGroundHeight = 0.5f;  // blobs move up onto the tiles
+  Collect();
+  ASSERT_EQ(frame.Shadows.size(), 2u);
+  EXPECT_EQ(frame.Shadows[0].Center, Vec3(2.f, 0.5f, 3.f));
+  EXPECT_NEAR(frame.Shadows[1].Height, 0.5f, 1e-5f);
 }
 
 // Cameras come in depth order and the main camera's background clears the
