@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/gl/GlProgram.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshCache.h"
@@ -200,6 +201,20 @@ TEST_F(GlRenderTest, UiSlotsSampleTheirTexturesAndFollowVersions) {
   image = Draw();
   EXPECT_TRUE(Near(image.At(10, row), {0, 255, 0, 255}, 2)) << Show(image.At(10, row));
   EXPECT_TRUE(Near(image.At(40, row), {255, 255, 255, 255}, 2)) << Show(image.At(40, row));
+}
+
+// A shader that does not compile is refused, and the driver's log reaches our log.
+TEST_F(GlRenderTest, ShaderErrorsAreLoggedWithTheDriverText) {
+  LogCapture log;
+  std::string error;
+  const GLuint program =
+      gl::BuildProgram("broken", "#version 330 core\nvoid main() { gl_Position = nope; }\n",
+                       "#version 330 core\nvoid main() {}\n", error);
+  EXPECT_EQ(program, 0u);
+  EXPECT_NE(error.find("broken vertex shader did not compile: "), std::string::npos) << error;
+  EXPECT_NE(error.find("nope"), std::string::npos) << "the driver names the culprit: " << error;
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, error);
 }
 
 }  // namespace
