@@ -1,0 +1,10 @@
+#include "engine/render/RenderSettings.h"
+
+namespace eng {
+
+RenderSettings& RenderSettings::Get() {
+  static RenderSettings settings;
+  return settings;
+}
+
+}  // namespace eng
