@@ -1,28 +1,39 @@
 // mergekeep: the game's program. Parses the command line, builds the engine
 // and its scenes, then runs frames in a window or headless.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/ShowcaseScene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/FeedbackLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/debug/FrameRateDisplay.h"
+#include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/DebugPanel.h"
+#include "engine/platform/SdlAudio.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/gl/GlRenderer.h"
+#include "engine/render/Png.h"
 
 namespace {
 
 constexpr float kHeadlessStep = 1.f / 60.f;
+constexpr int kScreenshotFrames = 60;
 
-// Until the game's own scenes exist the program opens an empty one.
-void RegisterScenes(eng::SceneManager& scenes) {
-  scenes.Register("Start", [](eng::Scene&) {
-    eng::CreateGameObject("FrameRate")->AddComponent<eng::FrameRateDisplay>();
-  });
+struct Sound {
+  eng::AudioMixer mixer;
+  eng::FeedbackLibrary feedback{mixer};
+  Sound() { feedback.RegisterDefaults(); }
+};
+
+void RegisterScenes(eng::SceneManager& scenes, Sound& sound) {
+  scenes.Register("Showcase", [&sound](eng::Scene& s) { mk::BuildShowcaseScene(s, &sound.feedback); });
 }
 
 int RunHeadless(eng::Engine& engine, int frames) {
@@ -31,33 +42,59 @@ int RunHeadless(eng::Engine& engine, int frames) {
   return 0;
 }
 
-int RunWindowed(eng::Engine& engine, const mk::Options& o) {
+int RunWindowed(eng::Engine& engine, const mk::Options& o, Sound& sound) {
+  // A screenshot needs no display: draw off-screen unless a driver is chosen.
+  if (o.screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   eng::SdlPlatform platform;
   std::string error;
   if (!platform.Open({"Mergekeep", o.windowWidth, o.windowHeight, true}, error)) {
     std::fprintf(stderr, "mergekeep: %s\n", error.c_str());
     return 1;
   }
+  eng::SdlAudio speaker;  // silent, with one line, where no device exists
+  if (!o.screenshot) speaker.Start(sound.mixer);
+
+  eng::GlRenderer renderer;  // after the platform: it goes first, while GL still exists
+  const bool drawing = renderer.Init(error);
+  if (!drawing) {
+    eng::Log::Error("renderer: " + error + "; showing an empty window");
+    if (o.screenshot) return 1;
+  } else {
+    engine.SetRenderer(&renderer);
+  }
   engine.SetPlatform(&platform);
   eng::DebugPanel panel;  // F1
-  if (panel.Init(platform.Window(), platform.GlContext()))
+  if (!o.screenshot && panel.Init(platform.Window(), platform.GlContext()))
     platform.SetEventFilter([&panel](const SDL_Event& e) { return panel.ProcessEvent(e); });
+
+  const int frames = o.frames.value_or(o.screenshot ? kScreenshotFrames : -1);
   double last = platform.Seconds();
-  int frame = 0;
-  while (!engine.QuitRequested() && (!o.frames || frame < *o.frames)) {
+  int status = 0;
+  for (int frame = 0; !engine.QuitRequested() && (frames < 0 || frame < frames); ++frame) {
     const double now = platform.Seconds();
-    engine.Tick(static_cast<float>(now - last));
+    // Screenshots step like headless runs, so the same frames give the same picture.
+    engine.Tick(o.screenshot ? kHeadlessStep : static_cast<float>(now - last));
     last = now;
-    platform.Clear({0.53f, 0.77f, 0.47f, 1.f});
+    if (!drawing) platform.Clear({0.62f, 0.84f, 0.95f, 1.f});
     panel.Draw();
+    if (o.screenshot && frame + 1 == frames) {
+      const auto saved = eng::SavePng(*o.screenshot, renderer.ReadPixels());
+      if (!saved) {
+        std::fprintf(stderr, "mergekeep: %s\n", saved.Error().c_str());
+        status = 1;
+      } else {
+        eng::Log::Info("Saved screenshot " + *o.screenshot);
+      }
+    }
     platform.Present();
-    platform.WaitForNextFrame(eng::Time::TargetFrameRate());
-    ++frame;
+    if (!o.screenshot) platform.WaitForNextFrame(eng::Time::TargetFrameRate());
   }
   platform.SetEventFilter(nullptr);
   panel.Shutdown();
+  speaker.Stop();
   engine.SetPlatform(nullptr);
-  return 0;
+  engine.SetRenderer(nullptr);
+  return status;
 }
 
 }  // namespace
@@ -86,11 +123,13 @@ int main(int argc, char** argv) {
     eng::Log::Debug("Data folder: " + folder.Value().string());
   }
 
+  Sound sound;
   eng::Engine engine({.seed = o.seed});
-  RegisterScenes(engine.Scenes());
+  eng::Screen::SetSize(o.windowWidth, o.windowHeight);
+  RegisterScenes(engine.Scenes(), sound);
   engine.Scenes().LoadScene(0);
 
-  const int status = o.headless ? RunHeadless(engine, *o.frames) : RunWindowed(engine, o);
+  const int status = o.headless ? RunHeadless(engine, *o.frames) : RunWindowed(engine, o, sound);
   engine.Quit();  // the app-quit notification: the game saves here
   return status;
 }
