@@ -89,13 +89,14 @@ class SparkleOnTap : public eng::Component {
   eng::FeedbackLibrary* Feedback = nullptr;
   void Update() override {
     eng::Input& input = eng::Input::Current();
-    if (!input.GetMouseButtonDown(0) || !Sparkles) return;
+    eng::ParticleSystem* sparkles = Sparkles.Get();
+    if (!input.GetMouseButtonDown(0) || !sparkles) return;
     eng::Camera* cam = eng::Camera::Main();
     if (!cam) return;
     const auto hit = eng::Physics::Raycast(cam->ScreenPointToRay(input.MousePosition()));
     if (!hit) return;
-    Sparkles->GetTransform().SetPosition(hit->Point + eng::Vec3(0, 0.05f, 0));
-    Sparkles->Play();
+    sparkles->GetTransform().SetPosition(hit->Point + eng::Vec3(0, 0.05f, 0));
+    sparkles->Play();
     if (Feedback) Feedback->Play("MergeFeedbacks");
     eng::Tween::PunchScale(hit->Collider->GetTransform(), eng::Vec3(0.15f), 0.3f);
   }

@@ -96,6 +96,8 @@ const RenderFrame& GlRenderer::LastFrame() const { return _impl->frame; }
 
 std::size_t GlRenderer::DrawCalls() const { return _impl->drawCalls; }
 
+void GlRenderer::Finish() const { glFinish(); }
+
 bool GlRenderer::Init(std::string& error) {
   Impl& m = *_impl;
   m.Free();

@@ -39,6 +39,8 @@ class GlRenderer final : public IRenderer {
 
   // The drawn picture (before Present), RGBA rows top first.
   Image ReadPixels() const;
+  // Waits until the GPU has drawn everything asked so far (for timing).
+  void Finish() const;
   // Draw calls in the last frame, for the debug overlay.
   std::size_t DrawCalls() const;
 

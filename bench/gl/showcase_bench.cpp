@@ -1,0 +1,57 @@
+// The showcase scene drawn for real, off-screen at 540 x 960: whole-frame time
+// (update, collect, GL draw, finish) and the process's resident memory.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/ShowcaseScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/gl/GlRenderer.h"
+
+namespace {
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  eng::SdlPlatform platform;
+  std::string error;
+  if (!platform.Open({"bench", 540, 960, false}, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  eng::GlRenderer renderer;
+  if (!renderer.Init(error)) {
+    state.SkipWithError(("no renderer: " + error).c_str());
+    return;
+  }
+  // What the GL driver itself holds (llvmpipe maps all of LLVM), before any scene.
+  const double driverMegabytes = ResidentMegabytes();
+  eng::Engine engine;
+  eng::Screen::SetSize(540, 960);
+  engine.SetRenderer(&renderer);
+  engine.Scenes().Register("Showcase", [](eng::Scene& s) { mk::BuildShowcaseScene(s, nullptr); });
+  engine.Scenes().LoadScene(0);
+  engine.RunFrames(10);
+  for (auto _ : state) {
+    engine.Tick(1.f / 60.f);
+    renderer.Finish();
+  }
+  state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls());
+  state.counters["rss_MB"] = ResidentMegabytes();
+  state.counters["rss_without_driver_MB"] = ResidentMegabytes() - driverMegabytes;
+  engine.SetRenderer(nullptr);
+}
+BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
