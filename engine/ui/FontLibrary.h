@@ -15,6 +15,8 @@ class FontLibrary {
 
   // The font, loading it on the first call; null when it cannot be read.
   Font* Get();
+  // The font if already loaded, without loading it.
+  Font* Loaded() const { return _font.get(); }
   const std::string& Path() const { return _path; }
   // A new path: the next Get() loads from there.
   void SetPath(std::string path);

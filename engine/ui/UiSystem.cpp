@@ -54,14 +54,15 @@ void UiSystem::CollectDraws(std::vector<UiCanvasDraw>& out) {
   UpdateLayout();
   std::vector<Canvas*> order = TopFirst();
   std::reverse(order.begin(), order.end());
-  Font* font = FontLibrary::Default().Get();
   // A text baking new glyphs can grow the font atlas and move the uvs of texts
   // gathered before it; one more pass then picks up the moved uvs.
   for (int pass = 0; pass < 2; ++pass) {
-    const std::uint32_t version = font ? font->Atlas().Version() : 0;
+    const Font* before = FontLibrary::Default().Loaded();  // texts load it when they first draw
+    const Vec2 side = before ? Vec2(before->Atlas().Width(), before->Atlas().Height()) : Vec2(0.f);
     out.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i]->Collect(out[i]);
-    if (!font || font->Atlas().Version() == version) break;
+    const Font* after = FontLibrary::Default().Loaded();
+    if (!after || (after == before && Vec2(after->Atlas().Width(), after->Atlas().Height()) == side)) break;
   }
 }
 
