@@ -19,14 +19,16 @@ namespace uitest {
 
 inline constexpr float kFrame = 1.f / 60.f;
 
-class UiTest : public ::testing::Test {
- protected:
-  UiTest() {
+class UiScene {
+ public:
+  UiScene() {
     eng::Screen::Reset();
     canvas = root->GetGameObject().AddComponent<eng::Canvas>();
     canvas->ScaleMode = eng::CanvasScaleMode::ConstantPixelSize;
   }
-  ~UiTest() override { eng::Screen::Reset(); }
+  virtual ~UiScene() { eng::Screen::Reset(); }
+  UiScene(const UiScene&) = delete;
+  UiScene& operator=(const UiScene&) = delete;
 
   // A child rect placed by its bottom-left corner in the parent's rect.
   eng::RectTransform* Box(eng::RectTransform* parent, eng::Vec2 pos, eng::Vec2 size, std::string name = "box") {
@@ -63,6 +65,8 @@ class UiTest : public ::testing::Test {
   eng::RectTransform* root = eng::CreateUiObject("canvas");
   eng::Canvas* canvas = nullptr;
 };
+
+class UiTest : public ::testing::Test, public UiScene {};
 
 inline void ExpectRect(const eng::Rect& actual, const eng::Rect& expected, float tolerance = 1e-3f) {
   EXPECT_NEAR(actual.X, expected.X, tolerance);
