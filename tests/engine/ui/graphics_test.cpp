@@ -207,7 +207,7 @@ TEST_F(Graphics, MissingFontLogsOnceAndDrawsNoText) {
   text->Value = "Level 3";
   EXPECT_TRUE(Quads().empty());
   EXPECT_TRUE(Quads().empty());
-  EXPECT_EQ(log.Count("UI font: cannot read font file: /nonexistent/ui-font.ttf; text will not be drawn"), 1);
+  EXPECT_EQ(log.Count("UI font: font file not found: /nonexistent/ui-font.ttf; text will not be drawn"), 1);
   EXPECT_EQ(log.Lines().size(), 1u);
   eng::FontLibrary::Default().SetPath(eng::Font::kDefaultPath);
   EXPECT_FALSE(Quads().empty());
