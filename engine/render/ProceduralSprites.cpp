@@ -128,7 +128,7 @@ std::vector<Recipe> Recipes() {
       {"Gear", 128, 128, {}, Shape(gear)},
       {"Bar", 64, 64, {30, 30, 30, 30}, Shape([](vec2 p) { return Circle(p, 31.f); })},
       {"Shadow", 64, 64, {}, soft(0.35f, 1.f)},
-      {"Glow", 64, 64, {}, soft(0.f, 2.2f)},
+      {"Glow", 64, 64, {}, soft(0.05f, 2.2f)},
       {"Square", 16, 16, {}, [](vec2) { return Vec4(1.f); }},
   };
 }

@@ -31,7 +31,8 @@ class UiScene {
   UiScene& operator=(const UiScene&) = delete;
 
   // A child rect placed by its bottom-left corner in the parent's rect.
-  eng::RectTransform* Box(eng::RectTransform* parent, eng::Vec2 pos, eng::Vec2 size, std::string name = "box") {
+  eng::RectTransform* Box(eng::RectTransform* parent, eng::Vec2 pos, eng::Vec2 size,
+                          std::string name = "box") {
     eng::RectTransform* r = eng::CreateUiObject(std::move(name), parent ? parent : root);
     r->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     r->SetPivot({0.f, 0.f});

@@ -68,10 +68,8 @@ TEST_F(Graphics, RadialFillSweepsFromItsOriginTheRightWay) {
     Vec2 quarter;  // sign of x and y from the centre every vertex must have
   };
   const Case cases[] = {
-      {eng::RadialOrigin::Top, true, 0.25f, {1, 1}},
-      {eng::RadialOrigin::Top, false, 0.25f, {-1, 1}},
-      {eng::RadialOrigin::Bottom, true, 0.25f, {-1, -1}},
-      {eng::RadialOrigin::Right, false, 0.2f, {1, 1}},
+      {eng::RadialOrigin::Top, true, 0.25f, {1, 1}},      {eng::RadialOrigin::Top, false, 0.25f, {-1, 1}},
+      {eng::RadialOrigin::Bottom, true, 0.25f, {-1, -1}}, {eng::RadialOrigin::Right, false, 0.2f, {1, 1}},
       {eng::RadialOrigin::Left, true, 0.1f, {-1, 1}},
   };
   eng::Image* img = ImageBox(nullptr, {100, 100}, {200, 100});  // centre (200, 150)
@@ -94,7 +92,8 @@ TEST_F(Graphics, RadialFillSweepsFromItsOriginTheRightWay) {
     // In the rect's own [-1, 1] square the sweep's area grows as tan up to each corner.
     const float t = std::fmod(c.amount * 4.f, 1.f) * eng::kPi * 0.5f;
     const float quarterArea = 100.f * 50.f;
-    const float part = t <= eng::kPi * 0.25f ? std::tan(t) * 0.5f : 1.f - std::tan(eng::kPi * 0.5f - t) * 0.5f;
+    const float part =
+        t <= eng::kPi * 0.25f ? std::tan(t) * 0.5f : 1.f - std::tan(eng::kPi * 0.5f - t) * 0.5f;
     const float expected = c.amount >= 0.25f ? quarterArea : quarterArea * part;
     EXPECT_NEAR(area, expected, 1e-1f);
   }
@@ -176,11 +175,13 @@ TEST_F(Graphics, TextIsMeasuredWrappedAndDrawnInsideItsRect) {
   eng::Font* font = eng::FontLibrary::Default().Get();
   ASSERT_NE(font, nullptr);
 
-  EXPECT_FLOAT_EQ(text->PreferredSize(eng::RectAxis::Horizontal), eng::MeasureText(*font, text->Value, 40.f).x);
+  EXPECT_FLOAT_EQ(text->PreferredSize(eng::RectAxis::Horizontal),
+                  eng::MeasureText(*font, text->Value, 40.f).x);
   EXPECT_GT(text->PreferredSize(eng::RectAxis::Horizontal), 300.f);
   const eng::TextLayoutResult& layout = text->Layout();
   EXPECT_GT(layout.Lines.size(), 2u);
-  EXPECT_FLOAT_EQ(text->PreferredSize(eng::RectAxis::Vertical), eng::MeasureText(*font, text->Value, 40.f, 300.f).y);
+  EXPECT_FLOAT_EQ(text->PreferredSize(eng::RectAxis::Vertical),
+                  eng::MeasureText(*font, text->Value, 40.f, 300.f).y);
 
   const auto q = Quads();
   ASSERT_FALSE(q.empty());

@@ -41,25 +41,47 @@ TEST(Button, ClicksOnlyWhenPressedAndReleasedOverAnInteractableButton) {
       {"max edges count as outside", nullptr, {200, 150}, {200, 150}, 0},
       {"released outside", nullptr, {150, 150}, {300, 300}, 0},
       {"pressed outside, released inside", nullptr, {300, 300}, {150, 150}, 0},
-      {"covered by a later sibling", [](ButtonScene& t) { t.ImageBox(nullptr, {120, 120}, {60, 60}); },
-       {150, 150}, {150, 150}, 0},
+      {"covered by a later sibling",
+       [](ButtonScene& t) {
+         t.ImageBox(nullptr, {120, 120}, {60, 60});
+       },
+       {150, 150},
+       {150, 150},
+       0},
       {"later sibling that is no raycast target",
-       [](ButtonScene& t) { t.ImageBox(nullptr, {120, 120}, {60, 60})->RaycastTarget = false; }, {150, 150},
-       {150, 150}, 1},
+       [](ButtonScene& t) {
+         t.ImageBox(nullptr, {120, 120}, {60, 60})->RaycastTarget = false;
+       },
+       {150, 150},
+       {150, 150},
+       1},
       {"earlier sibling underneath",
        [](ButtonScene& t) {
          t.ImageBox(nullptr, {0, 0}, {400, 400})->GetTransform().SetAsFirstSibling();
        },
-       {150, 150}, {150, 150}, 1},
-      {"child label over it", [](ButtonScene& t) { t.ImageBox(&t.image->GetRectTransform(), {0, 0}, {50, 50}); },
-       {110, 110}, {110, 110}, 1},
+       {150, 150},
+       {150, 150},
+       1},
+      {"child label over it",
+       [](ButtonScene& t) {
+         t.ImageBox(&t.image->GetRectTransform(), {0, 0}, {50, 50});
+       },
+       {110, 110},
+       {110, 110},
+       1},
       {"disabled button", [](ButtonScene& t) { t.button->Interactable = false; }, {150, 150}, {150, 150}, 0},
       {"inside a non-interactable group",
        [](ButtonScene& t) { t.root->GetGameObject().AddComponent<eng::CanvasGroup>()->Interactable = false; },
-       {150, 150}, {150, 150}, 0},
+       {150, 150},
+       {150, 150},
+       0},
       {"inside a group that lets the pointer through",
-       [](ButtonScene& t) { t.image->GetGameObject().AddComponent<eng::CanvasGroup>()->BlocksRaycasts = false; },
-       {150, 150}, {150, 150}, 0},
+       [](ButtonScene& t) {
+         t.image->GetGameObject().AddComponent<eng::CanvasGroup>()->BlocksRaycasts = false;
+       },
+       {150, 150},
+       {150, 150},
+       0},
       {"under a canvas sorted on top",
        [](ButtonScene& t) {
          eng::RectTransform* top = eng::CreateUiObject("top");
@@ -68,7 +90,9 @@ TEST(Button, ClicksOnlyWhenPressedAndReleasedOverAnInteractableButton) {
          c->SortOrder = 1;
          t.ImageBox(top, {0, 0}, {540, 960});
        },
-       {150, 150}, {150, 150}, 0},
+       {150, 150},
+       {150, 150},
+       0},
       {"over a canvas sorted below",
        [](ButtonScene& t) {
          eng::RectTransform* low = eng::CreateUiObject("low");
@@ -77,8 +101,14 @@ TEST(Button, ClicksOnlyWhenPressedAndReleasedOverAnInteractableButton) {
          c->SortOrder = -1;
          t.ImageBox(low, {0, 0}, {540, 960});
        },
-       {150, 150}, {150, 150}, 1},
-      {"hidden object", [](ButtonScene& t) { t.image->GetGameObject().SetActive(false); }, {150, 150}, {150, 150}, 0},
+       {150, 150},
+       {150, 150},
+       1},
+      {"hidden object",
+       [](ButtonScene& t) { t.image->GetGameObject().SetActive(false); },
+       {150, 150},
+       {150, 150},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,7 +218,7 @@ TEST_F(SliderTest, FollowsThePressAndTheDragAcrossItsRect) {
   Press({At(0.25f), 120});
   Frame();
   EXPECT_EQ(slider->Value(), 3.f);  // 2.5 rounds up
-  Move({At(0.62f), 300});            // off the slider vertically: the drag still counts
+  Move({At(0.62f), 300});           // off the slider vertically: the drag still counts
   Frame();
   EXPECT_EQ(slider->Value(), 6.f);
   Move({At(1.5f), 120});  // past the end clamps

@@ -28,7 +28,13 @@ TEST_F(RectLayout, PlacesRectsByAnchorsPivotAndOffsets) {
       {"centred point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {150, 75, 100, 50}},
       {"bottom-left point", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {30, 40}, {10, 20, 30, 40}},
       {"top-right point", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {340, 140, 50, 50}},
-      {"top-left pivot on centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 100}, {200, 0, 100, 100}},
+      {"top-left pivot on centre",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 1},
+       {0, 0},
+       {100, 100},
+       {200, 0, 100, 100}},
       {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 380, 160}},
       {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}, {0, 165, 400, 30}},
       {"part-stretched, pivot low", {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {5, 0}, {10, 0}, {105, 0, 210, 100}},
@@ -118,9 +124,12 @@ TEST(CanvasScaler, MatchesWidthOrHeightInLogSpace) {
     float match, scale;
   };
   const Case cases[] = {
-      {540, 960, 0.5f, 0.5f},   {1080, 1920, 0.5f, 1.f}, {2160, 3840, 0.5f, 2.f},
+      {540, 960, 0.5f, 0.5f},
+      {1080, 1920, 0.5f, 1.f},
+      {2160, 3840, 0.5f, 2.f},
       {1920, 1080, 0.5f, 1.f},  // landscape: the width and height ratios cancel
-      {1920, 1080, 0.f, 1920.f / 1080.f}, {1920, 1080, 1.f, 1080.f / 1920.f},
+      {1920, 1080, 0.f, 1920.f / 1080.f},
+      {1920, 1080, 1.f, 1080.f / 1920.f},
       {1080, 2400, 0.5f, std::sqrt(2400.f / 1920.f)},  // a tall phone
   };
   eng::Engine engine;
