@@ -7,14 +7,15 @@
 namespace eng {
 
 void UiMesh::Quad(const Vec2 (&pos)[4], const Vec2 (&uv)[4], const Vec4& color, TextureSlot slot) {
-  UiQuad& q = _out.emplace_back();
+  UiQuad q;  // built here and copied: emplace_back() would zero it first, which costs more than the copy
   q.texture = slot;
   const Vec4 c(color.r, color.g, color.b, color.a * _alpha);
   for (int i = 0; i < 4; ++i) {
-    Vec3 p(_m * Vec4(pos[i], 0.f, 1.f));
+    Vec3 p = _origin + _x * pos[i].x + _y * pos[i].y;
     if (_flatten) p.z = 0.f;
     q.v[i] = {p, uv[i], c};
   }
+  _out.push_back(q);
 }
 
 void UiMesh::Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Vec4& color, TextureSlot slot) {

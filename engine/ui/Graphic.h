@@ -20,7 +20,7 @@ class RectTransform;
 class UiMesh {
  public:
   UiMesh(std::vector<UiQuad>& out, const Mat4& toOutput, float alpha, bool flatten)
-      : _out(out), _m(toOutput), _alpha(alpha), _flatten(flatten) {}
+      : _out(out), _x(toOutput[0]), _y(toOutput[1]), _origin(toOutput[3]), _alpha(alpha), _flatten(flatten) {}
 
   // Corners counter-clockwise from the bottom-left.
   void Quad(const Vec2 (&pos)[4], const Vec2 (&uv)[4], const Vec4& color, TextureSlot slot);
@@ -30,7 +30,7 @@ class UiMesh {
 
  private:
   std::vector<UiQuad>& _out;
-  Mat4 _m;
+  Vec3 _x, _y, _origin;  // the output matrix's columns that a z = 0 point uses
   float _alpha;
   bool _flatten;  // screen canvases: z is dropped
 };

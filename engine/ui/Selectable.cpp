@@ -40,7 +40,7 @@ void Selectable::OnPointerUp(const PointerData& p) {
 
 void Selectable::RefreshTint() {
   Graphic* g = TargetGraphic.Get();
-  if (!g && _rect) g = _rect->Parts().graphic;
+  if (RectTransform* r = _rect.Get(); !g && r) g = r->Parts().graphic;
   if (!g) return;
   g->StateTint = !IsInteractable() ? DisabledColor : IsPressed() ? PressedColor : NormalColor;
 }

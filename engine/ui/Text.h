@@ -23,6 +23,7 @@ class Text final : public Graphic {
   float MinSize = 10.f;
   float MaxSize = 72.f;
 
+  // Labels let the pointer through to what they sit on.
   Text() { RaycastTarget = false; }
   // The layout for the current rect (glyph rects in pixels from the rect's top-left, y down).
   const TextLayoutResult& Layout();

@@ -59,13 +59,16 @@ TEST_F(LayoutGroups, ControlledSizesExpandToShareTheRow) {
   // Preferred widths from layout elements, without expanding: taken as asked.
   g->ChildForceExpandWidth = false;
   const float widths[3] = {40, 60, 80};
-  for (int i = 0; i < 3; ++i)
-    kids[i]->GetGameObject().AddComponent<eng::LayoutElement>()->PreferredWidth = widths[i];
+  eng::LayoutElement* elements[3];
+  for (int i = 0; i < 3; ++i) {
+    elements[i] = kids[i]->GetGameObject().AddComponent<eng::LayoutElement>();
+    elements[i]->PreferredWidth = widths[i];
+  }
   ExpectRect(At(1), {115, 115, 60, 180});
   EXPECT_FLOAT_EQ(g->PreferredSize(eng::RectAxis::Horizontal), 10 + 40 + 60 + 80 + 30 + 20);
 
   // A flexible child takes all the spare room.
-  kids[2]->GetComponent<eng::LayoutElement>()->FlexibleWidth = 1;
+  elements[2]->FlexibleWidth = 1;
   ExpectRect(At(2), {60 + 40 + 15 + 60 + 15, 115, 80 + 370 - 210, 180});
 }
 
