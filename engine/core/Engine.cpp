@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options) : _previous(g_engine) {
   _tweens = std::make_unique<TweenManager>();
   _physics = std::make_unique<PhysicsWorld>();
   _input = std::make_unique<Input>();
+  _ui = std::make_unique<UiSystem>(*_input);
   _scenes = std::make_unique<SceneManager>(*_world);
 }
 
@@ -46,6 +48,7 @@ Engine::~Engine() {
   _routines->StopEverything();
   _tweens.reset();
   _physics.reset();
+  _ui.reset();
   _input.reset();
   _world.reset();
   _routines.reset();
@@ -64,6 +67,7 @@ void Engine::Tick(float realDeltaSeconds) {
 
   if (_platform) _platform->PollEvents(*this);
   _input->BeginFrame();
+  _ui->ProcessPointer();
 
   _world->RunStarts();
   StepPhysics();

@@ -23,6 +23,7 @@ class RoutineScheduler;
 class TweenManager;
 class PhysicsWorld;
 class Input;
+class UiSystem;
 
 struct EngineOptions {
   std::uint64_t seed = 0;
@@ -48,6 +49,7 @@ class Engine {
   TweenManager& Tweens() { return *_tweens; }
   PhysicsWorld& Physics() { return *_physics; }
   Input& GetInput() { return *_input; }
+  UiSystem& GetUi() { return *_ui; }
   TimeState& GetTime() { return _time; }
 
   void SetPlatform(IPlatform* platform) { _platform = platform; }
@@ -69,6 +71,7 @@ class Engine {
   std::unique_ptr<TweenManager> _tweens;
   std::unique_ptr<PhysicsWorld> _physics;
   std::unique_ptr<Input> _input;
+  std::unique_ptr<UiSystem> _ui;
   std::unique_ptr<SceneManager> _scenes;
   IPlatform* _platform = nullptr;
   IRenderer* _renderer = nullptr;
