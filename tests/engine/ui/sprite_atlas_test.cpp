@@ -1,5 +1,3 @@
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/Png.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace {
@@ -91,7 +90,7 @@ TEST(SpriteAtlas, LoadsPngsBottomRowFirstAndNamesBadPaths) {
   const std::string path = (dir / "two_rows.png").string();
   // 2 x 2, top row red, bottom row blue (the file stores the top row first).
   const std::uint8_t px[16] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
-  ASSERT_NE(stbi_write_png(path.c_str(), 2, 2, 4, px, 8), 0);
+  ASSERT_TRUE(eng::SavePng(path, 2, 2, px));
 
   SpriteAtlas atlas(64);
   auto r = atlas.LoadPng("rows", path);
