@@ -1,5 +1,7 @@
 #include "app/ShowcaseScene.h"
 
+#include "app/ShowcaseUi.h"
+
 #include <memory>
 
 #include "engine/audio/FeedbackLibrary.h"
@@ -18,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 
 namespace mk {
 namespace {
@@ -90,7 +93,8 @@ class SparkleOnTap : public eng::Component {
   void Update() override {
     eng::Input& input = eng::Input::Current();
     eng::ParticleSystem* sparkles = Sparkles.Get();
-    if (!input.GetMouseButtonDown(0) || !sparkles) return;
+    // A press on the UI is the UI's, not the board's.
+    if (!input.GetMouseButtonDown(0) || !sparkles || eng::UiSystem::Current().PointerCapturedByUi()) return;
     eng::Camera* cam = eng::Camera::Main();
     if (!cam) return;
     const auto hit = eng::Physics::Raycast(cam->ScreenPointToRay(input.MousePosition()));
@@ -168,6 +172,14 @@ void BuildShowcaseScene(eng::Scene&, eng::FeedbackLibrary* feedback) {
   auto* tapper = eng::CreateGameObject("Input")->AddComponent<SparkleOnTap>();
   tapper->Sparkles = sparkles;
   tapper->Feedback = feedback;
+
+  BuildShowcaseUi([sparkles = eng::Ref<eng::ParticleSystem>(sparkles), feedback] {
+    if (feedback) feedback->Play("ButtonClick");
+    if (eng::ParticleSystem* s = sparkles.Get()) {
+      s->GetTransform().SetPosition(CellCentre(2, 3) + eng::Vec3(0, kTileTop + 0.05f, 0));
+      s->Play();
+    }
+  });
 
   eng::CreateGameObject("FrameRate")->AddComponent<eng::FrameRateDisplay>();
 }

@@ -20,6 +20,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/render/Png.h"
+#include "engine/ui/UiRenderSources.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int RunWindowed(eng::Engine& engine, const mk::Options& o, Sound& sound) {
     eng::Log::Error("renderer: " + error + "; showing an empty window");
     if (o.screenshot) return 1;
   } else {
+    renderer.SetSources(eng::MakeUiRenderSources());
     engine.SetRenderer(&renderer);
   }
   engine.SetPlatform(&platform);

@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
+#include "engine/ui/UiRenderSources.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   const double driverMegabytes = ResidentMegabytes();
   eng::Engine engine;
   eng::Screen::SetSize(540, 960);
+  renderer.SetSources(eng::MakeUiRenderSources());
   engine.SetRenderer(&renderer);
   engine.Scenes().Register("Showcase", [](eng::Scene& s) { mk::BuildShowcaseScene(s, nullptr); });
   engine.Scenes().LoadScene(0);

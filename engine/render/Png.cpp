@@ -7,7 +7,7 @@
 
 namespace eng {
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 PixelImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width || y >= Height) return glm::u8vec4(0);
   const std::size_t i =
       (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 4;

@@ -11,7 +11,7 @@
 namespace eng {
 
 // An RGBA8 picture, rows top first.
-struct Image {
+struct PixelImage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Rgba;
@@ -22,7 +22,7 @@ struct Image {
 
 // Saves `width` x `height` RGBA8 pixels, rows top first; the error names the path.
 Result<void> SavePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgba);
-inline Result<void> SavePng(const std::filesystem::path& path, const Image& image) {
+inline Result<void> SavePng(const std::filesystem::path& path, const PixelImage& image) {
   return SavePng(path, image.Width, image.Height, image.Rgba.data());
 }
 

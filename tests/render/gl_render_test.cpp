@@ -79,7 +79,7 @@ class GlRenderTest : public testing::Test {
     return go->AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
   }
 
-  Image Draw() {
+  PixelImage Draw() {
     renderer->Render(engine);
     return renderer->ReadPixels();
   }
@@ -103,7 +103,7 @@ TEST_F(GlRenderTest, DrawsBoxOnBackgroundWithUiOnTop) {
   canvas.quads.push_back(quad);
   renderer->SetSources({.CollectUi = [&] { return std::vector<UiCanvasDraw>{canvas}; }});
 
-  const Image image = Draw();
+  const PixelImage image = Draw();
   ASSERT_EQ(image.Width, kWidth);
   ASSERT_EQ(image.Height, kHeight);
   const glm::u8vec4 centre = image.At(kWidth / 2, kHeight / 2);
@@ -145,7 +145,7 @@ TEST_F(GlRenderTest, FlashWhitensAndBlobShadowDarkensGround) {
   MeshRenderer* flashed = AddMesh(meshes.Box({0.6f, 0.6f, 0.6f}), {0.8f, 0.1f, 0.1f, 1.f}, {1.f, 0.3f, 0.f});
   flashed->SharedMaterial->SetFloat(Material::kFlashProperty, 1.f);
 
-  const Image image = Draw();
+  const PixelImage image = Draw();
   const auto project = [&](const Vec3& world) {
     const Vec3 s = camera->WorldToScreenPoint(world);
     return image.At(int(s.x), kHeight - 1 - int(s.y));
@@ -188,7 +188,7 @@ TEST_F(GlRenderTest, UiSlotsSampleTheirTexturesAndFollowVersions) {
   });
   const int row = kHeight - 10;
 
-  Image image = Draw();
+  PixelImage image = Draw();
   EXPECT_TRUE(Near(image.At(10, row), {255, 0, 0, 255}, 2)) << Show(image.At(10, row));
   EXPECT_TRUE(Near(image.At(40, row), {0, 0, 255, 255}, 2)) << "no coverage shows the background";
 

@@ -324,9 +324,9 @@ void GlRenderer::Draw(const RenderFrame& f) {
   gl::CheckErrors("GlRenderer::Draw");
 }
 
-Image GlRenderer::ReadPixels() const {
+PixelImage GlRenderer::ReadPixels() const {
   const Impl& m = *_impl;
-  Image image;
+  PixelImage image;
   image.Width = m.width;
   image.Height = m.height;
   const std::size_t row = static_cast<std::size_t>(m.width) * 4;

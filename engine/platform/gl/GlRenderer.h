@@ -38,7 +38,7 @@ class GlRenderer final : public IRenderer {
   const RenderFrame& LastFrame() const;
 
   // The drawn picture (before Present), RGBA rows top first.
-  Image ReadPixels() const;
+  PixelImage ReadPixels() const;
   // Waits until the GPU has drawn everything asked so far (for timing).
   void Finish() const;
   // Draw calls in the last frame, for the debug overlay.
