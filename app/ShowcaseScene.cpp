@@ -2,12 +2,14 @@
 
 #include "app/ShowcaseUi.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/audio/FeedbackLibrary.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/debug/DebugOptions.h"
 #include "engine/debug/FrameRateDisplay.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,6 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/FeedbackVisuals.h"
 #include "engine/ui/UiSystem.h"
 
 namespace mk {
@@ -101,9 +104,32 @@ class SparkleOnTap : public eng::Component {
     if (!hit) return;
     sparkles->GetTransform().SetPosition(hit->Point + eng::Vec3(0, 0.05f, 0));
     sparkles->Play();
-    if (Feedback) Feedback->Play("MergeFeedbacks");
+    if (Feedback) Feedback->Play("CubeBreak");
     eng::Tween::PunchScale(hit->Collider->GetTransform(), eng::Vec3(0.15f), 0.3f);
   }
+};
+
+// The panel's buttons (F1) while the showcase is open.
+class ShowcaseDebug : public eng::Component {
+ public:
+  std::function<void()> Burst;
+  eng::FeedbackLibrary* Feedback = nullptr;
+  void OnEnable() override {
+    auto& options = eng::DebugOptions::Shared();
+    _burst = options.Register("Showcase", "Burst", [this] {
+      if (Burst) Burst();
+    });
+    _blast = options.Register("Showcase", "BombBlast", [this] {
+      if (Feedback) Feedback->Play("BombExplode");
+    });
+  }
+  void OnDisable() override {
+    _burst = {};
+    _blast = {};
+  }
+
+ private:
+  eng::DebugOptionRegistration _burst, _blast;
 };
 
 }  // namespace
@@ -137,7 +163,7 @@ void BuildShowcaseScene(eng::Scene&, eng::FeedbackLibrary* feedback) {
       eng::GameObject* tile = Part("tile", b, Meshes().RoundedBox({1.f, kTileTop, 1.f}, 0.08f),
                                    (x + z) % 2 ? sand : sandDark, CellCentre(x, z) + eng::Vec3(0, kTileTop / 2, 0));
       tile->GetComponent<eng::MeshRenderer>()->CastShadows = false;
-      tile->AddComponent<eng::BoxCollider>();
+      tile->AddComponent<eng::BoxCollider>()->Size = {1.f, kTileTop, 1.f};
       const bool back = z >= kRows - 2;
       if (back && (x + z) % 3 == 0)
         Part("stone", b, Meshes().RoundedBox({0.9f, 0.25f, 0.9f}, 0.12f), stone,
@@ -169,17 +195,22 @@ void BuildShowcaseScene(eng::Scene&, eng::FeedbackLibrary* feedback) {
   sparkles->Burst.ConeAngle = 40.f;
   sparkles->Burst.SpeedMin = 2.f;
   sparkles->Burst.SpeedMax = 4.5f;
+  if (feedback) eng::CreateGameObject("FeedbackVisuals")->AddComponent<eng::FeedbackVisuals>()->Listen(*feedback);
   auto* tapper = eng::CreateGameObject("Input")->AddComponent<SparkleOnTap>();
   tapper->Sparkles = sparkles;
   tapper->Feedback = feedback;
 
-  BuildShowcaseUi([sparkles = eng::Ref<eng::ParticleSystem>(sparkles), feedback] {
+  auto burst = [sparkles = eng::Ref<eng::ParticleSystem>(sparkles), feedback] {
     if (feedback) feedback->Play("ButtonClick");
     if (eng::ParticleSystem* s = sparkles.Get()) {
       s->GetTransform().SetPosition(CellCentre(2, 3) + eng::Vec3(0, kTileTop + 0.05f, 0));
       s->Play();
     }
-  });
+  };
+  BuildShowcaseUi(burst);
+  auto* debug = eng::CreateGameObject("Debug")->AddComponent<ShowcaseDebug>();
+  debug->Burst = burst;
+  debug->Feedback = feedback;
 
   eng::CreateGameObject("FrameRate")->AddComponent<eng::FrameRateDisplay>();
 }
