@@ -103,7 +103,7 @@ void BuildShowcaseUi(std::function<void()> onBurst) {
     eng::Time::SetTimeScale(v);
     char text[32];
     std::snprintf(text, sizeof text, "Speed %.1fx", static_cast<double>(v));
-    if (speedLabel) speedLabel->Value = text;
+    if (eng::Text* label = speedLabel.Get()) label->Value = text;
   });
 }
 
