@@ -196,5 +196,32 @@ TEST(WorldCanvas, PlacesUnitsInTheWorldAndHitTestsThroughTheCamera) {
   EXPECT_EQ(engine.GetUi().Raycast({above.x, above.y}), nullptr);
 }
 
+// Health bars and price tags turn with the camera so they always read flat.
+TEST(WorldCanvas, FacingTheCameraTakesItsRotationAndKeepsItsPlace) {
+  eng::Engine engine;
+  eng::GameObject* cam = eng::CreateGameObject("cam");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<eng::Camera>();
+  cam->GetTransform().SetPosition({0, 10, -8});
+  cam->GetTransform().LookAt(eng::Vec3{0, 0, 0});
+
+  eng::RectTransform* tag = eng::CreateUiObject("tag", nullptr);
+  tag->GetTransform().SetPosition({1, 2, 3});
+  tag->GetTransform().SetEulerAngles({0, 90, 0});  // ignored while facing the camera
+  tag->SetSizeDelta({100, 50});
+  auto* canvas = tag->GetGameObject().AddComponent<eng::Canvas>();
+  canvas->RenderMode = eng::CanvasRenderMode::WorldSpace;
+  canvas->FaceCamera = true;
+
+  const eng::Mat4 m = canvas->CanvasToWorld();
+  const eng::Vec3 origin = m * eng::Vec4(0, 0, 0, 1);
+  EXPECT_NEAR(glm::distance(origin, eng::Vec3(1, 2, 3)), 0.f, 1e-5f);
+  // The canvas's normal (its -z side faces the viewer) is the camera's forward.
+  const eng::Vec3 forward = glm::normalize(eng::Vec3(m * eng::Vec4(0, 0, 1, 0)));
+  EXPECT_NEAR(glm::dot(forward, cam->GetTransform().Forward()), 1.f, 1e-5f);
+  const eng::Vec3 up = glm::normalize(eng::Vec3(m * eng::Vec4(0, 1, 0, 0)));
+  EXPECT_NEAR(glm::dot(up, cam->GetTransform().Up()), 1.f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace uitest
