@@ -1,11 +1,14 @@
 // The engine: owns the world of objects and every frame service, and runs a
 // frame per Tick in a fixed order:
-//   1. platform events -> input            5. tweens
-//   2. Start for components not started    6. LateUpdate; rendering
-//   3. physics steps while scaled time     7. end-of-frame routines; destroy
-//      allows: FixedUpdate, physics-step      queue; a requested scene switch
+//   1. platform events -> input -> the UI's pointer pass (buttons, sliders,
+//      the capture that keeps a press on the UI from reaching the board)
+//   2. Start for components not started
+//   3. physics steps while scaled time allows: FixedUpdate, physics-step
 //      routines, trigger enter/exit
 //   4. Start for components made in (3); Update; frame and timed routines
+//   5. tweens
+//   6. LateUpdate; rendering
+//   7. end-of-frame routines; destroy queue; a requested scene switch
 // Headless runs and tests call Tick with a fixed step and no backends.
 #pragma once
 
