@@ -195,6 +195,8 @@ void BuildShowcaseScene(eng::Scene&, eng::FeedbackLibrary* feedback) {
   sparkles->Burst.ConeAngle = 40.f;
   sparkles->Burst.SpeedMin = 2.f;
   sparkles->Burst.SpeedMax = 4.5f;
+  sparkles->Burst.Size = 0.3f;
+  sparkles->Burst.EndSize = 0.05f;
   if (feedback) eng::CreateGameObject("FeedbackVisuals")->AddComponent<eng::FeedbackVisuals>()->Listen(*feedback);
   auto* tapper = eng::CreateGameObject("Input")->AddComponent<SparkleOnTap>();
   tapper->Sparkles = sparkles;
