@@ -1,0 +1,20 @@
+#include "game/data/Parameters.h"
+
+namespace mk {
+
+eng::Json ToJson(const Parameters& parameters) {
+  eng::Json json = eng::Json::object();
+  json["Value"] = parameters.Value;
+  json["TotalValue"] = parameters.TotalValue;
+  return json;
+}
+
+Parameters ParametersFromJson(const eng::Json& json) {
+  Parameters parameters;
+  if (!json.is_object()) return parameters;
+  if (auto it = json.find("Value"); it != json.end() && it->is_string()) parameters.Value = *it;
+  if (auto it = json.find("TotalValue"); it != json.end() && it->is_string()) parameters.TotalValue = *it;
+  return parameters;
+}
+
+}  // namespace mk
