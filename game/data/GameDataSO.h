@@ -47,7 +47,9 @@ class GameDataSO {
   // Deletes its own file, then Remove and Clear on its own values.
   void RemoveFile();
 
+  // Adds the listener once.
   void RegisterListener(IDataEventListener* listener) { _mEventListeners.Register(listener); }
+  // Removes the listener if present.
   void UnRegisterListener(IDataEventListener* listener) { _mEventListeners.UnRegister(listener); }
   // Tells every listener, last registered first.
   void Raise() { _mEventListeners.Raise(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SaveFolder.h"
+#include "game/data/JsonStaticSaveAndLoad.h"
 
 namespace mk {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(BaseDataTest, FirstLoadWritesDefaultsAndLaterLoadsReadTheFile) {
     level.RegisterListener(&l);
     level.OnAssetLoaded();
     EXPECT_EQ(Text("Level.json"), R"({"Value":"3","TotalValue":"10"})");
+    EXPECT_EQ(JsonStaticSaveAndLoad::GetDataPath("Level"), (_folder / "Level.json").string());
     EXPECT_TRUE(_log.Contains("Saved Data: Level.json"));
     EXPECT_EQ(calls.size(), 1u);
     level.SetUpdate("4");
