@@ -152,7 +152,7 @@ void RegisterCatalogueKinds(ContentKinds& kinds) {
         auto u = std::make_unique<UnitData>(name);
         ReadEntry(*u, f, {PrefabDataTypes::Unit, PrefabDataTypes::Boaster});
         u->unitPrefab = ReadTemplate(f, "unitPrefab");
-        if (u->unitPrefab.Empty()) f.Error("missing 'unitPrefab'; name the unit's object template");
+        if (!f.Has("unitPrefab")) f.Error("missing 'unitPrefab'; name the unit's object template");
         ReadAttributes(f, u->attributes);
         return u;
       },
@@ -170,7 +170,7 @@ void RegisterCatalogueKinds(ContentKinds& kinds) {
         auto c = std::make_unique<CellData>(name);
         ReadEntry(*c, f, {PrefabDataTypes::Cell, PrefabDataTypes::Shelter});
         c->cellPrefab = ReadTemplate(f, "cellPrefab");
-        if (c->cellPrefab.Empty()) f.Error("missing 'cellPrefab'; name the cell's object template");
+        if (!f.Has("cellPrefab")) f.Error("missing 'cellPrefab'; name the cell's object template");
         return c;
       },
       [](CellData& c, const AssetReader& f) { c.rewardData = ReadAmounts(f, "rewardData"); });
@@ -193,7 +193,7 @@ void RegisterCatalogueKinds(ContentKinds& kinds) {
   kinds.Register<DiceSO>("DiceSO", [](const std::string& name, const AssetReader& f) {
     auto d = std::make_unique<DiceSO>(name);
     d->dicePrefab = ReadTemplate(f, "dicePrefab");
-    if (d->dicePrefab.Empty()) f.Error("missing 'dicePrefab'; name the dice's object template");
+    if (!f.Has("dicePrefab")) f.Error("missing 'dicePrefab'; name the dice's object template");
     return d;
   });
 
