@@ -75,6 +75,7 @@ class AssetReader {
     });
     return out;
   }
+  // The T called `name`, or an error at `path` naming what that name is instead.
   template <class T>
   T* Resolve(const std::string& name, const std::string& path, std::string_view noun) const {
     if (T* found = _db->Find<T>(name)) return found;
