@@ -24,8 +24,16 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
 
 std::string UsageText() {
   return "Usage: mergekeep [play] [options]\n"
+         "       mergekeep validate-content [DIR]\n"
          "\n"
          "Plays Mergekeep in a window, or headless for tests and tools.\n"
+         "\n"
+         "Commands:\n"
+         "  play               play the game (the default)\n"
+         "  validate-content   load every content file in DIR and report every error;\n"
+         "                     exit 0 when sound, 1 on errors, 2 for a bad DIR. DIR defaults\n"
+         "                     to $MERGEKEEP_CONTENT_DIR, else the content folder nearest\n"
+         "                     the program (a build tree finds the repository's content/)\n"
          "\n"
          "Options:\n"
          "  --headless         run without a window (fixed 1/60 s steps, log on stderr)\n"
@@ -45,11 +53,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options& o = r.options;
   std::size_t i = 0;
   if (i < args.size() && !args[i].starts_with("-")) {
-    if (args[i] != "play") {
+    if (args[i] != "play" && args[i] != "validate-content") {
       r.error = "unknown command '" + args[i] + "' (try --help)";
       return r;
     }
     o.command = args[i++];
+    if (o.command == "validate-content") {
+      if (i < args.size() && !args[i].starts_with("-")) o.contentDir = args[i++];
+      for (; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+          o.help = true;
+        } else {
+          r.error = "validate-content takes only a content folder, got '" + args[i] + "' (try --help)";
+          return r;
+        }
+      }
+      if (o.contentDir && o.contentDir->empty())
+        r.error = "validate-content needs a folder, got an empty value";
+      return r;
+    }
   }
   auto value = [&](const std::string& flag) -> const std::string* {
     if (i + 1 >= args.size()) {
@@ -111,7 +133,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (o.screenshot && o.headless) r.error = "--screenshot draws frames, so it cannot be combined with --headless";
+  if (o.screenshot && o.headless)
+    r.error = "--screenshot draws frames, so it cannot be combined with --headless";
   return r;
 }
 

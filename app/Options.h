@@ -1,4 +1,5 @@
-// The program's command line: `mergekeep [play] [options]`.
+// The program's command line: `mergekeep [play] [options]` or
+// `mergekeep validate-content [DIR]`.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace mk {
 
 struct Options {
-  std::string command = "play";
+  std::string command = "play";           // "play" or "validate-content"
+  std::optional<std::string> contentDir;  // validate-content's DIR
   bool headless = false;
   std::optional<int> frames;  // run this many frames, then quit
   std::optional<std::string> dataDir;

@@ -2,11 +2,13 @@
 // and its scenes, then runs frames in a window or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/ShowcaseScene.h"
+#include "app/ValidateContent.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/FeedbackLibrary.h"
@@ -111,6 +113,15 @@ int main(int argc, char** argv) {
   if (o.help) {
     std::fputs(mk::UsageText().c_str(), stdout);
     return 0;
+  }
+  if (o.command == "validate-content") {
+    const auto folder = o.contentDir ? std::optional<std::filesystem::path>(*o.contentDir)
+                                     : mk::DefaultContentFolder(mk::ExecutablePath(argv[0]));
+    if (!folder) {
+      std::fprintf(stderr, "mergekeep: no content folder found; pass DIR or set MERGEKEEP_CONTENT_DIR\n");
+      return 2;
+    }
+    return mk::ValidateContent(*folder, std::cout, std::cerr);
   }
   if (o.headless && !o.frames) {
     std::fprintf(stderr, "mergekeep: --headless needs --frames N (how many frames to run)\n");

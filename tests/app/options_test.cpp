@@ -16,6 +16,17 @@ TEST(Options, ParsesEveryFlag) {
   EXPECT_EQ(r.options.windowHeight, 600);
 }
 
+TEST(Options, ValidateContentTakesAnOptionalFolder) {
+  const auto bare = mk::ParseOptions({"validate-content"});
+  ASSERT_EQ(bare.error, "");
+  EXPECT_EQ(bare.options.command, "validate-content");
+  EXPECT_FALSE(bare.options.contentDir);
+  const auto given = mk::ParseOptions({"validate-content", "some/content"});
+  ASSERT_EQ(given.error, "");
+  EXPECT_EQ(given.options.contentDir, "some/content");
+  EXPECT_NE(mk::UsageText().find("validate-content [DIR]"), std::string::npos);
+}
+
 struct BadCase {
   std::vector<std::string> args;
   const char* mentions;
@@ -35,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "10x10"}, "64"},
                       BadCase{{"--data-dir", ""}, "empty"}, BadCase{{"--fly"}, "'--fly'"},
                       BadCase{{"jump"}, "unknown command 'jump'"},
+                      BadCase{{"validate-content", "a", "b"}, "got 'b'"},
+                      BadCase{{"validate-content", "--frames", "3"}, "got '--frames'"},
                       BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"}));
 
 }  // namespace

@@ -1,0 +1,216 @@
+// Catalogue entries, dice and packs as content. Fields every entry shares:
+//   "prefabDataType": "Unit", "icon": "...", "meshPrefab": "Template", "editorIcon": "...",
+//   "visual": {"shape": "capsule", "color": "#f6d743", "size": [0.5, 0.6, 0.5], "parts": [...]}
+#include <set>
+
+#include "game/content/ContentKinds.h"
+#include "game/data/CellData.h"
+#include "game/data/DiceSO.h"
+#include "game/data/PrefabDataPackSO.h"
+#include "game/data/UiPrefabData.h"
+#include "game/data/UnitData.h"
+
+namespace mk {
+namespace {
+
+// "Name", or {"template": "Name", "parameters": {...}} for a template that takes settings.
+ObjectTemplateRef ReadTemplate(const AssetReader& fields, std::string_view key) {
+  ObjectTemplateRef ref;
+  const eng::Json* raw = fields.Raw(key);
+  if (!raw) return ref;
+  if (raw->is_string()) {
+    ref.name = raw->get<std::string>();
+  } else if (auto t = raw->is_object() ? fields.Object(key) : std::nullopt) {
+    ref.name = t->String("template");
+    if (const eng::Json* params = t->Raw("parameters"); params && params->is_object())
+      ref.parameters = *params;
+    else if (params)
+      t->Error("parameters", "expected an object, got " + DescribeJson(*params));
+    t->Finish();
+  } else {
+    fields.Error(key, "expected a template name or {\"template\": ..., \"parameters\": {...}}, got " +
+                          DescribeJson(*raw));
+    return ref;
+  }
+  if (ref.name.empty()) fields.Error(key, "names no object template");
+  return ref;
+}
+
+void ReadVisual(const AssetReader& v, Visual& out, int depth) {
+  out.shape = v.Enum("shape", VisualShape::Box, &VisualShapeFromName,
+                     "box, roundedBox, sphere, capsule, cylinder, cone");
+  if (v.Has("color")) {
+    const std::string text = v.String("color");
+    if (auto c = ParseHexColor(text))
+      out.color = *c;
+    else if (!text.empty())
+      v.Error("color", "'" + text + "' is not a colour; write #rrggbb");
+  }
+  out.size = v.Vec3("size", out.size);
+  if (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0) v.Error("size", "every side must be above 0");
+  out.offset = v.Vec3("offset", out.offset);
+  if (depth >= 4 && v.Has("parts")) return v.Error("parts", "parts nest at most 4 deep");
+  v.Array("parts", [&](AssetReader& part) {
+    ReadVisual(part, out.parts.emplace_back(), depth + 1);
+    part.Finish();
+  });
+}
+
+// The fields every entry shares; `allowed` are the prefabDataType values this kind may take.
+void ReadEntry(PrefabData& e, const AssetReader& fields, std::initializer_list<PrefabDataTypes> allowed) {
+  std::string choices;
+  for (PrefabDataTypes t : allowed)
+    choices += (choices.empty() ? "" : ", ") + std::string(PrefabDataTypeName(t));
+  e.prefabDataType = fields.Enum("prefabDataType", e.prefabDataType, &PrefabDataTypeFromName, choices);
+  bool fits = false;
+  for (PrefabDataTypes t : allowed) fits = fits || t == e.prefabDataType;
+  if (!fits) {
+    if (fields.Has("prefabDataType"))
+      fields.Error("prefabDataType", "this kind of entry takes " + choices);
+    else
+      fields.Error("missing 'prefabDataType'; one of " + choices);
+  }
+  e.icon = fields.String("icon");
+  e.meshPrefab = ReadTemplate(fields, "meshPrefab");
+  e.editorIcon = fields.String("editorIcon");
+  if (auto v = fields.Object("visual")) {
+    ReadVisual(*v, e.visual, 0);
+    v->Finish();
+  } else if (!fields.Has("visual")) {
+    fields.Error("missing 'visual'; the model and icon are drawn from it");
+  }
+}
+
+// Rewards and prices; an amount kept in a data value needs an item that has one.
+std::vector<EventData> ReadAmounts(const AssetReader& fields, std::string_view key) {
+  std::vector<EventData> out;
+  fields.Array(key, [&](AssetReader& a) {
+    EventData& d = out.emplace_back();
+    d.saveInPrefabData = a.Bool("saveInPrefabData", true);
+    d.show = a.Bool("show", false);
+    d.value = a.Int("value", 0);
+    d.prefabData = a.Ref<PrefabData>("prefabData", "catalogue entry");
+    if (!a.Has("prefabData")) a.Error("missing 'prefabData'; name the item");
+    if (d.saveInPrefabData && d.prefabData && !dynamic_cast<const UiPrefabData*>(d.prefabData))
+      a.Error("prefabData", "'" + d.prefabData->Name() +
+                                "' has no data value to hold the amount; name a UiPrefabData or set "
+                                "saveInPrefabData to false");
+    a.Finish();
+  });
+  return out;
+}
+
+void ReadAttributes(const AssetReader& fields, Attributes& a) {
+  auto o = fields.Object("attributes");
+  if (!o) return;
+  struct Field {
+    const char* key;
+    float* value;
+  };
+  for (Field f : {Field{"health", &a.health},
+                  {"damage", &a.damage},
+                  {"armor", &a.armor},
+                  {"criticalChance", &a.criticalChance},
+                  {"criticalDamage", &a.criticalDamage},
+                  {"attackSpeed", &a.attackSpeed},
+                  {"moveSpeed", &a.moveSpeed},
+                  {"restoreHealth", &a.restoreHealth},
+                  {"attackRange", &a.attackRange},
+                  {"constructTime", &a.constructTime}}) {
+    *f.value = o->Float(f.key, *f.value);
+    if (*f.value < 0) o->Error(f.key, "must not be negative");
+  }
+  a.lootWeight = o->Int("lootWeight", a.lootWeight);
+  if (a.lootWeight < 0 || a.lootWeight > 100) o->Error("lootWeight", "is a percentage: 0 to 100");
+  o->Finish();
+}
+
+// A merge line that loops would merge forever.
+void CheckMergeLines(const AssetDatabase& db, ContentErrors& errors) {
+  for (const UnitData* start : db.All<UnitData>()) {
+    std::set<const PrefabData*> seen{start};
+    for (auto* u = dynamic_cast<const UnitData*>(start->evolutionPrefabData); u;
+         u = dynamic_cast<const UnitData*>(u->evolutionPrefabData)) {
+      if (u == start) {
+        const detail::AssetSlot* slot = db.SlotOf<PrefabData>(start->Name());
+        errors.Add(slot->file,
+                   slot->path.empty() ? "evolutionPrefabData" : slot->path + ".evolutionPrefabData",
+                   "the merge line of '" + start->Name() + "' loops back to it");
+        break;
+      }
+      if (!seen.insert(u).second) break;  // a loop further on; reported at its own members
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterCatalogueKinds(ContentKinds& kinds) {
+  kinds.Register<UnitData, PrefabData>(
+      "UnitData",
+      [](const std::string& name, const AssetReader& f) {
+        auto u = std::make_unique<UnitData>(name);
+        ReadEntry(*u, f, {PrefabDataTypes::Unit, PrefabDataTypes::Boaster});
+        u->unitPrefab = ReadTemplate(f, "unitPrefab");
+        if (!f.Has("unitPrefab")) f.Error("missing 'unitPrefab'; name the unit's object template");
+        ReadAttributes(f, u->attributes);
+        return u;
+      },
+      [](UnitData& u, const AssetReader& f) {
+        u.evolutionPrefabData = f.Ref<PrefabData>("evolutionPrefabData", "catalogue entry");
+        if (u.evolutionPrefabData && !dynamic_cast<const UnitData*>(u.evolutionPrefabData))
+          f.Error("evolutionPrefabData", "'" + u.evolutionPrefabData->Name() + "' is not a UnitData");
+        for (const UnitActionSO* a : f.Refs<UnitActionSO>("actions", "unit action")) u.actions.push_back(a);
+        u.rewardData = ReadAmounts(f, "rewardData");
+      });
+
+  kinds.Register<CellData, PrefabData>(
+      "CellData",
+      [](const std::string& name, const AssetReader& f) {
+        auto c = std::make_unique<CellData>(name);
+        ReadEntry(*c, f, {PrefabDataTypes::Cell, PrefabDataTypes::Shelter});
+        c->cellPrefab = ReadTemplate(f, "cellPrefab");
+        if (!f.Has("cellPrefab")) f.Error("missing 'cellPrefab'; name the cell's object template");
+        return c;
+      },
+      [](CellData& c, const AssetReader& f) { c.rewardData = ReadAmounts(f, "rewardData"); });
+
+  kinds.Register<UiPrefabData, PrefabData>(
+      "UiPrefabData",
+      [](const std::string& name, const AssetReader& f) {
+        auto i = std::make_unique<UiPrefabData>(name);
+        ReadEntry(*i, f,
+                  {PrefabDataTypes::Cell, PrefabDataTypes::Unit, PrefabDataTypes::Boaster,
+                   PrefabDataTypes::Shelter});
+        i->disableIcon = f.String("disableIcon");
+        return i;
+      },
+      [](UiPrefabData& i, const AssetReader& f) {
+        i.baseData = f.Ref<BaseData>("baseData", "data value");
+        if (!f.Has("baseData")) f.Error("missing 'baseData'; name the data value holding the amount");
+      });
+
+  kinds.Register<DiceSO>("DiceSO", [](const std::string& name, const AssetReader& f) {
+    auto d = std::make_unique<DiceSO>(name);
+    d->dicePrefab = ReadTemplate(f, "dicePrefab");
+    if (!f.Has("dicePrefab")) f.Error("missing 'dicePrefab'; name the dice's object template");
+    return d;
+  });
+
+  kinds.Register<PrefabDataPackSO>(
+      "PrefabDataPackSO",
+      [](const std::string& name, const AssetReader&) { return std::make_unique<PrefabDataPackSO>(name); },
+      [](PrefabDataPackSO& p, const AssetReader& f) {
+        f.Strings("pDataList", [&](const std::string& entry, const std::string& path) {
+          const PrefabData* e = f.Resolve<PrefabData>(entry, path, "catalogue entry");
+          if (!e) return;
+          if (const int at = p.IndexOf(e); at >= 0)
+            return f.ErrorAt(path, "'" + entry + "' is already in the pack at [" + std::to_string(at) + "]");
+          p.pDataList.push_back(e);
+        });
+      });
+
+  kinds.AddCheck(&CheckMergeLines);
+}
+
+}  // namespace mk

@@ -1,0 +1,109 @@
+// Each broken folder must report every one of its errors, with file and path.
+#include <gtest/gtest.h>
+
+#include "ContentFolder.h"
+
+namespace mk {
+namespace {
+
+struct BrokenCase {
+  const char* label;
+  std::map<std::string, std::string> files;
+  std::vector<std::string> errors;  // exactly these, in this order
+};
+
+class BrokenContent : public test::ContentFolderTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenContent, ReportsEveryErrorWithFileAndPath) {
+  for (const auto& [file, text] : GetParam().files) Put(file, text);
+  const ContentLoadReport report = Load();
+  EXPECT_EQ(Lines(report), GetParam().errors);
+}
+
+constexpr const char* kUnit = R"("unitPrefab": "Unit", "visual": {})";
+
+const BrokenCase kCases[] = {
+    {"FieldTypesAndUnknownFields",
+     {{"catalogue/units.json", std::string(R"([{"kind": "UnitData", "name": "Hen", )") + kUnit + R"(},
+         {"kind": "UnitData", "name": "Goose", )" +
+                                   kUnit + R"(, "attributes": {"damage": "ten", "lootWeight": 150},
+          "evolutionPrefabData": 3, "colour": "#fff"}])"}},
+     {R"(content/catalogue/units.json: [1].attributes.damage: expected a number, got "ten")",
+      "content/catalogue/units.json: [1].attributes.lootWeight: is a percentage: 0 to 100",
+      "content/catalogue/units.json: [1].evolutionPrefabData: expected a string, got 3",
+      "content/catalogue/units.json: [1].colour: unknown field (misspelt, or not used by this kind)"}},
+    {"ReferencesAcrossFiles",
+     {{"levels/level_004.json",
+       R"({"kind": "PrefabDataPackSO", "name": "Cells", "pDataList": ["Crate", "crate_9", "Crate", "Hen"]})"},
+      {"cells.json", R"({"kind": "CellData", "name": "Crate", "prefabDataType": "Cell", "cellPrefab": "Block",
+         "visual": {}, "rewardData": [{"prefabData": "Hen", "value": 1}, {"prefabData": "Gold"}]})"},
+      {"units.json", std::string(R"([{"kind": "UnitData", "name": "Hen", )") + kUnit +
+                         R"(, "evolutionPrefabData": "Coin"}, {"kind": "DataSO", "name": "Coin"}])"}},
+     {"content/cells.json: rewardData[0].prefabData: 'Hen' has no data value to hold the amount; name a "
+      "UiPrefabData or set saveInPrefabData to false",
+      "content/cells.json: rewardData[1].prefabData: no catalogue entry 'Gold'",
+      "content/levels/level_004.json: pDataList[1]: no catalogue entry 'crate_9'",
+      "content/levels/level_004.json: pDataList[2]: 'Crate' is already in the pack at [0]",
+      "content/units.json: [0].evolutionPrefabData: no catalogue entry 'Coin' (that name is a DataSO)"}},
+    {"KindsAndNames",
+     {{"a.json", R"([{"name": "A"}, {"kind": "Widget", "name": "B"}, {"kind": "DataSO"}, 7,
+                     {"kind": "DataSO", "name": "../escape"}])"},
+      {"b.json", "\"just text\""}},
+     {"content/a.json: [0].kind: missing; one of DataSO, LevelDataSO, ScoreDataSo, MonetizationDataSo, "
+      "UnitData, "
+      "CellData, UiPrefabData, DiceSO, PrefabDataPackSO",
+      "content/a.json: [1].kind: unknown kind 'Widget'; one of DataSO, LevelDataSO, ScoreDataSo, "
+      "MonetizationDataSo, UnitData, CellData, UiPrefabData, DiceSO, PrefabDataPackSO",
+      "content/a.json: [2].name: missing; every asset needs a name unique within its kind",
+      "content/a.json: [3]: expected an asset object, got 7",
+      "content/a.json: [4].name: cannot name a save file: unsafe file name '../escape': file names may not "
+      "contain path separators or '..'",
+      R"(content/b.json: expected an asset object or an array of them, got "just text")"}},
+    {"BadJsonStillChecksTheOtherFiles",
+     {{"bad.json", "{\"kind\": \"DataSO\",\n  \"name\": }"},
+      {"good.json",
+       R"({"kind": "DataSO", "name": "Coin", "dataValueTypes": "Float", "parameters": {"Value": "1,5"}})"}},
+     {"content/bad.json: line 2, column 11: syntax error while parsing value - unexpected '}'; expected '[', "
+      "'{', "
+      "or a literal",
+      "content/good.json: parameters.Value: '1,5' is not a value of its kind"}},
+    {"EntryRules",
+     {{"e.json", R"([{"kind": "CellData", "name": "Crate", "cellPrefab": {"parameters": 2},
+                      "visual": {"shape": "blob", "color": "red", "size": [1, 0, 1], "parts": [{"shape": 1}]}},
+                     {"kind": "UnitData", "name": "Hen", "prefabDataType": "Shelter"},
+                     {"kind": "UiPrefabData", "name": "Gem", "visual": {}}])"}},
+     {"content/e.json: [0]: missing 'prefabDataType'; one of Cell, Shelter",
+      "content/e.json: [0].visual.shape: 'blob' is not one of box, roundedBox, sphere, capsule, cylinder, "
+      "cone",
+      "content/e.json: [0].visual.color: 'red' is not a colour; write #rrggbb",
+      "content/e.json: [0].visual.size: every side must be above 0",
+      "content/e.json: [0].visual.parts[0].shape: expected a string, got 1",
+      "content/e.json: [0].cellPrefab.parameters: expected an object, got 2",
+      "content/e.json: [0].cellPrefab: names no object template",
+      "content/e.json: [1].prefabDataType: this kind of entry takes Unit, Boaster",
+      "content/e.json: [1]: missing 'visual'; the model and icon are drawn from it",
+      "content/e.json: [1]: missing 'unitPrefab'; name the unit's object template",
+      "content/e.json: [2]: missing 'baseData'; name the data value holding the amount"}},
+    {"ContainersAndSaveFiles",
+     {{"d.json", R"([{"kind": "DataSO", "name": "Score"}, {"kind": "DataSO", "name": "Level_Data"},
+                     {"kind": "ScoreDataSo", "name": "ScoreData", "baseDataSoArray": ["Score"]},
+                     {"kind": "LevelDataSO", "name": "LevelData", "fileName": "Level_Data"}])"}},
+     {"content/d.json: [2].baseDataSoArray: lacks 'HighScore', which the game looks up in this container",
+      "content/d.json: [3]: missing 'baseDataSoArray'; it must list 'Level'",
+      "content/d.json: [3]: missing 'baseDataSoArray'; it must list 'FakeLevel'",
+      "content/d.json: [3]: missing 'baseDataSoArray'; it must list 'LevelName'",
+      "content/d.json: [3]: save file 'Level_Data.json' is also written by content/d.json: [1]"}},
+    {"MergeLineLoops",
+     {{"u.json", std::string(R"([{"kind": "UnitData", "name": "A", "evolutionPrefabData": "B", )") + kUnit +
+                     R"(}, {"kind": "UnitData", "name": "B", "evolutionPrefabData": "A", )" + kUnit + "}]"}},
+     {"content/u.json: [0].evolutionPrefabData: the merge line of 'A' loops back to it",
+      "content/u.json: [1].evolutionPrefabData: the merge line of 'B' loops back to it"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& c) {
+                           return std::string(c.param.label);
+                         });
+
+}  // namespace
+}  // namespace mk
