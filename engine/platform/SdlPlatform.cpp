@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 
 namespace eng {
 namespace {
@@ -143,7 +144,14 @@ void SdlPlatform::Clear(const Vec4& color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SdlPlatform::Present() { SDL_GL_SwapWindow(_window); }
+void SdlPlatform::Present() {
+  // The game may switch vertical sync at any time (it starts off).
+  if (const bool vsync = Engine::HasCurrent() && Time::VSync(); vsync != _vsync) {
+    _vsync = vsync;
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  }
+  SDL_GL_SwapWindow(_window);
+}
 
 double SdlPlatform::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - _start) /

@@ -61,6 +61,7 @@ class SdlPlatform final : public IPlatform {
   std::uint64_t _start = 0;
   double _nextFrame = 0;
   bool _sdlStarted = false;
+  bool _vsync = false;
 };
 
 }  // namespace eng
