@@ -11,6 +11,16 @@ namespace eng {
 namespace {
 World* g_current = nullptr;
 
+// The components of an object as ids: hooks may add or destroy components while we walk.
+std::vector<ObjectId> ComponentIds(const GameObject& go) {
+  std::vector<ObjectId> ids;
+  ids.reserve(go.Components().size());
+  for (const auto& c : go.Components()) ids.push_back(c->Id());
+  return ids;
+}
+
+Component* LiveComponent(ObjectId id) { return static_cast<Component*>(Object::Find(id)); }
+
 // Counts an iteration in progress so destroyed slots are compacted only after it.
 struct IterationGuard {
   int& depth;
@@ -77,17 +87,15 @@ void World::EndBuild() {
   if (--_buildDepth > 0) return;
   // Wakes may build more objects; they join the end of the list.
   for (std::size_t i = 0; i < _deferred.size(); ++i) {
-    auto* c = static_cast<Component*>(Object::Find(_deferred[i]));
+    Component* c = LiveComponent(_deferred[i]);
     if (c && !c->_destroyed && c->GetGameObject().ActiveInHierarchy()) Wake(*c);
   }
   _deferred.clear();
 }
 
 void World::Activated(GameObject& go) {
-  std::vector<ObjectId> ids;
-  for (const auto& c : go._components) ids.push_back(c->Id());
-  for (ObjectId id : ids) {
-    auto* c = static_cast<Component*>(Object::Find(id));
+  for (ObjectId id : ComponentIds(go)) {
+    Component* c = LiveComponent(id);
     if (!c || c->_destroyed || !go.ActiveInHierarchy()) continue;
     if (_buildDepth > 0)
       _deferred.push_back(id);
@@ -97,14 +105,21 @@ void World::Activated(GameObject& go) {
 }
 
 void World::Deactivated(GameObject& go) {
-  std::vector<ObjectId> ids;
-  for (const auto& c : go._components) ids.push_back(c->Id());
-  for (ObjectId id : ids) {
-    auto* c = static_cast<Component*>(Object::Find(id));
-    if (!c) continue;
-    if (_routines) _routines->StopAll(*c);
-    Disable(*c);
-  }
+  for (ObjectId id : ComponentIds(go))
+    if (Component* c = LiveComponent(id)) Quiet(*c);
+}
+
+void World::Quiet(Component& c) {
+  if (_routines) _routines->StopAll(c);
+  Disable(c);
+  // OnDisable may have started one while the object was still active.
+  if (_routines) _routines->StopAll(c);
+}
+
+void World::Retire(Component& c) {
+  if (c._destroyed) return;
+  c._destroyed = true;  // from here the scheduler refuses new routines for it
+  if (c._awoken) c.OnDestroy();
 }
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
@@ -193,20 +208,11 @@ void World::FlushDestroyQueue() {
 
 // First pass of a destroy: every hook runs while the whole subtree still exists.
 void World::Dying(GameObject& go) {
-  std::vector<ObjectId> ids;
-  for (const auto& c : go._components) ids.push_back(c->Id());
+  const std::vector<ObjectId> ids = ComponentIds(go);
   for (ObjectId id : ids)
-    if (auto* c = static_cast<Component*>(Object::Find(id))) {
-      if (_routines) _routines->StopAll(*c);
-      Disable(*c);
-    }
+    if (Component* c = LiveComponent(id)) Quiet(*c);
   for (ObjectId id : ids)
-    if (auto* c = static_cast<Component*>(Object::Find(id)); c && !c->_destroyed) {
-      c->_destroyed = true;
-      if (_routines) _routines->StopAll(*c);
-      if (c->_awoken) c->OnDestroy();
-      if (_routines) _routines->StopAll(*c);  // OnDestroy may start one; it must not outlive us
-    }
+    if (Component* c = LiveComponent(id)) Retire(*c);
   std::vector<Ref<GameObject>> children;
   for (Transform* t : go._transform.Children()) children.emplace_back(&t->GetGameObject());
   for (auto& child : children)
@@ -244,14 +250,9 @@ void World::DestroyImmediate(GameObject* obj) {
 void World::DestroyImmediate(Component* component) {
   if (!component) return;
   const Ref<Component> alive(component);
-  if (_routines) _routines->StopAll(*component);
-  Disable(*component);
+  Quiet(*component);
   if (!alive) return;
-  if (!component->_destroyed) {
-    component->_destroyed = true;
-    if (component->_awoken) component->OnDestroy();
-    if (_routines) _routines->StopAll(*component);
-  }
+  Retire(*component);
   if (!alive) return;
   GameObject& go = component->GetGameObject();
   _components[static_cast<std::size_t>(component->_slot)] = nullptr;

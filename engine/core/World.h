@@ -77,6 +77,9 @@ class World {
   void Deactivated(GameObject& go);
   void Wake(Component& c);
   void Disable(Component& c);
+  // OnDisable and no routines left; then marked destroyed with OnDestroy.
+  void Quiet(Component& c);
+  void Retire(Component& c);
   void SetComponentEnabled(Component& c, bool enabled);
   void Dying(GameObject& go);
   void Delete(GameObject& go);
