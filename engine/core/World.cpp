@@ -56,6 +56,7 @@ GameObject* World::Create(std::string name, Transform* parent) {
 void World::Register(Component& c) {
   c._slot = static_cast<int>(_components.size());
   _components.push_back(&c);
+  _startPending.push_back(c.Id());
   ++_liveComponents;
   if (!c.GetGameObject().ActiveInHierarchy()) return;
   if (_buildDepth > 0)
@@ -149,14 +150,21 @@ void World::ForEachRunnable(Fn&& fn) {
 
 void World::RunStarts() {
   IterationGuard guard(_iterating);
-  for (std::size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (!c || c->_started || !c->_awoken || !c->_enabled || c->_destroyed ||
-        !c->_gameObject->_activeInHierarchy)
+  // Creation order; Start may make components, which join this same pass.
+  // Those not ready (asleep, disabled, inactive) wait for a later pass.
+  std::size_t waiting = 0;
+  for (std::size_t i = 0; i < _startPending.size(); ++i) {
+    const ObjectId id = _startPending[i];
+    Component* c = LiveComponent(id);
+    if (!c || c->_destroyed) continue;
+    if (!c->_awoken || !c->_enabled || !c->_gameObject->_activeInHierarchy) {
+      _startPending[waiting++] = id;
       continue;
+    }
     c->_started = true;
     c->Start();
   }
+  _startPending.resize(waiting);
 }
 
 void World::RunFixedUpdate() {
@@ -273,6 +281,7 @@ void World::DestroyScene(const Scene* scene) {
   if (!scene) {
     _destroyQueue.clear();
     _deferred.clear();
+    _startPending.clear();
   }
 }
 

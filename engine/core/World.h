@@ -91,6 +91,7 @@ class World {
   std::vector<Component*> _components;                // update order = creation order
   std::vector<ObjectId> _destroyQueue;
   std::vector<ObjectId> _deferred;
+  std::vector<ObjectId> _startPending;  // not started yet, in creation order
   std::size_t _liveObjects = 0;
   std::size_t _liveComponents = 0;
   int _buildDepth = 0;
