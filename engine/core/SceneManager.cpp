@@ -32,13 +32,15 @@ bool SceneManager::ValidIndex(int buildIndex, const char* what) const {
   return false;
 }
 
-bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+int SceneManager::KnownIndex(std::string_view name, const char* what) const {
   const int index = BuildIndexOf(name);
-  if (index < 0) {
-    Log::Error("LoadScene: no scene named '" + std::string(name) + "' is registered");
-    return false;
-  }
-  return LoadScene(index, mode);
+  if (index < 0) Log::Error(std::string(what) + ": no scene named '" + std::string(name) + "' is registered");
+  return index;
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+  const int index = KnownIndex(name, "LoadScene");
+  return index >= 0 && LoadScene(index, mode);
 }
 
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -57,12 +59,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-  const int index = BuildIndexOf(name);
-  if (index < 0) {
-    Log::Error("LoadSceneAsync: no scene named '" + std::string(name) + "' is registered");
-    return nullptr;
-  }
-  return LoadSceneAsync(index, mode);
+  const int index = KnownIndex(name, "LoadSceneAsync");
+  return index >= 0 ? LoadSceneAsync(index, mode) : nullptr;
 }
 
 void SceneManager::SetActiveScene(Scene* scene) {

@@ -78,6 +78,8 @@ class SceneManager {
   };
 
   bool ValidIndex(int buildIndex, const char* what) const;
+  // The build index of `name`; -1, logged as `what`'s refusal, when unknown.
+  int KnownIndex(std::string_view name, const char* what) const;
   void Activate(int buildIndex, LoadSceneMode mode);
 
   World& _world;

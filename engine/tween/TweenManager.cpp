@@ -122,12 +122,14 @@ void TweenManager::Sweep() {
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
-  Record* r = Find(id);
-  if (!r) return;
+  if (Record* r = Find(id)) Settle(*r, complete);
+}
+
+void TweenManager::Settle(Record& r, bool complete) {
   if (complete)
-    Finish(*r);
+    Finish(r);
   else
-    KillRecord(*r);
+    KillRecord(r);
 }
 
 int TweenManager::Kill(ObjectId target, bool complete) {
@@ -139,10 +141,7 @@ int TweenManager::Kill(ObjectId target, bool complete) {
     Record& r = _pool[i];
     if (!r.alive || r.finishing || r.target != target) continue;
     ++touched;
-    if (complete)
-      Finish(r);
-    else
-      KillRecord(r);
+    Settle(r, complete);
   }
   return touched;
 }
@@ -174,10 +173,7 @@ int TweenManager::KillAll(bool complete) {
     Record& r = _pool[_active[i]];
     if (!r.alive || r.nested || r.finishing) continue;
     ++touched;
-    if (complete)
-      Finish(r);
-    else
-      KillRecord(r);
+    Settle(r, complete);
   }
   return touched;
 }

@@ -61,6 +61,8 @@ class TweenManager {
   void Finish(Record& r);
   void EndCompleted(Record& r);
   void KillRecord(Record& r);
+  // Finish when `complete`, else kill.
+  void Settle(Record& r, bool complete);
   void DieSilently(Record& r);
   void Bury(Record& r);
   static void Invoke(std::function<void()>& fn);
