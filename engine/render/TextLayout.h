@@ -27,6 +27,8 @@ struct TextSettings {
   bool AutoSize = false;    // take the largest size in MinSize..MaxSize that fits; Size is ignored
   float MinSize = 10.f;
   float MaxSize = 72.f;
+
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct GlyphQuad {

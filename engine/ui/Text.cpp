@@ -6,15 +6,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
-namespace {
-
-bool Same(const TextSettings& a, const TextSettings& b) {
-  return a.Size == b.Size && a.Align == b.Align && a.VerticalAlign == b.VerticalAlign && a.Wrap == b.Wrap &&
-         a.LineSpacing == b.LineSpacing && a.AutoSize == b.AutoSize && a.MinSize == b.MinSize &&
-         a.MaxSize == b.MaxSize;
-}
-
-}  // namespace
 
 TextSettings Text::Settings() const {
   TextSettings s;
@@ -33,7 +24,7 @@ const TextLayoutResult* Text::LayoutFor(Vec2 size) {
   Font* font = FontLibrary::Default().Get();
   if (!font) return nullptr;
   const TextSettings settings = Settings();
-  if (font != _keyFont || size != _keySize || Value != _key || !Same(settings, _keySettings) ||
+  if (font != _keyFont || size != _keySize || Value != _key || settings != _keySettings ||
       _layout.AtlasVersion != font->Atlas().Version()) {
     _layout = LayoutText(*font, Value, ScreenRect{0.f, 0.f, size.x, size.y}, settings);
     _key = Value;
