@@ -84,8 +84,7 @@ bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
   }
   SDL_GL_SetSwapInterval(0);  // the frame limiter paces us, not the display
   SDL_DisableScreenSaver();   // the screen never dims while the game runs
-  SDL_GetWindowSize(_window, &_width, &_height);
-  Screen::SetSize(DrawableWidth(), DrawableHeight());
+  RefreshSize();
   _start = SDL_GetPerformanceCounter();
   Log::Debug(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
@@ -94,9 +93,9 @@ bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
 Vec2 SdlPlatform::ToScreen(int x, int y) const {
   // SDL counts window points from the top-left; the game counts drawable
   // pixels from the bottom-left, y up.
-  const float sx = _width > 0 ? static_cast<float>(DrawableWidth()) / static_cast<float>(_width) : 1.f;
-  const float sy = _height > 0 ? static_cast<float>(DrawableHeight()) / static_cast<float>(_height) : 1.f;
-  return {static_cast<float>(x) * sx, static_cast<float>(DrawableHeight()) - static_cast<float>(y) * sy};
+  const float sx = _width > 0 ? static_cast<float>(_drawableWidth) / static_cast<float>(_width) : 1.f;
+  const float sy = _height > 0 ? static_cast<float>(_drawableHeight) / static_cast<float>(_height) : 1.f;
+  return {static_cast<float>(x) * sx, static_cast<float>(_drawableHeight) - static_cast<float>(y) * sy};
 }
 
 void SdlPlatform::PollEvents(Engine& engine) {
@@ -127,10 +126,8 @@ void SdlPlatform::PollEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          SDL_GetWindowSize(_window, &_width, &_height);
-          Screen::SetSize(DrawableWidth(), DrawableHeight());
-        }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+          RefreshSize();
         break;
       default:
         break;
@@ -170,16 +167,10 @@ void SdlPlatform::WaitForNextFrame(int fps) {
   }
 }
 
-int SdlPlatform::DrawableWidth() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(_window, &w, &h);
-  return w;
-}
-
-int SdlPlatform::DrawableHeight() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(_window, &w, &h);
-  return h;
+void SdlPlatform::RefreshSize() {
+  SDL_GetWindowSize(_window, &_width, &_height);
+  SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
+  Screen::SetSize(_drawableWidth, _drawableHeight);
 }
 
 }  // namespace eng

@@ -47,17 +47,21 @@ class SdlPlatform final : public IPlatform {
 
   int WindowWidth() const { return _width; }
   int WindowHeight() const { return _height; }
-  int DrawableWidth() const;
-  int DrawableHeight() const;
+  int DrawableWidth() const { return _drawableWidth; }
+  int DrawableHeight() const { return _drawableHeight; }
 
  private:
   Vec2 ToScreen(int x, int y) const;
+  // Window points and drawable pixels (they differ on high-DPI screens); tells Screen.
+  void RefreshSize();
 
   std::function<bool(const SDL_Event&)> _eventFilter;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   int _width = 0;
   int _height = 0;
+  int _drawableWidth = 0;
+  int _drawableHeight = 0;
   std::uint64_t _start = 0;
   double _nextFrame = 0;
   bool _sdlStarted = false;
