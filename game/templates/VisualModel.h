@@ -1,0 +1,25 @@
+// Scene models drawn from a catalogue entry's visual description. Meshes and
+// materials are shared by shape and colour, so equal parts draw in one batch.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshCache.h"
+#include "game/data/Visual.h"
+
+namespace mk {
+
+// The game's mesh cache.
+eng::MeshCache& GameMeshes();
+// One shared material per colour.
+std::shared_ptr<eng::Material> GamePaint(eng::Vec3 color);
+// The unit mesh for a shape (scaled by the part's size).
+std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape);
+// A child of `parent` holding the model: one renderer per part, sizes times `scale`
+// (a visual's sizes are in board units; pass the cell size to fill a cell).
+eng::GameObject* BuildVisualModel(const Visual& visual, eng::Transform* parent, float scale = 1.f,
+                                  const char* name = "model");
+
+}  // namespace mk
