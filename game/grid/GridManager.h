@@ -13,7 +13,7 @@ struct GridSettings;
 
 class GridManager : public eng::SingleInstance<GridManager> {
  public:
-  eng::Ref<CreateGridObjects> createGridObjects;  // set by the scene; Instance() when unset
+  eng::Ref<mk::CreateGridObjects> createGridObjects;  // set by the scene; Instance() when unset
 
   // Keeps the settings, removes the old board, builds a new one.
   void CreateGrid(GridSettings& newGridSettings);
@@ -36,7 +36,7 @@ class GridManager : public eng::SingleInstance<GridManager> {
   GridSettings* GetGridSettings() const { return _gridSettings; }
 
  private:
-  CreateGridObjects& Creator();
+  mk::CreateGridObjects& Creator();
 
   GridSettings* _gridSettings = nullptr;
   std::unique_ptr<GridSystem> _gridSystem;
