@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/grid/CellShelter.h"  // Ref<CellShelter> reads need the full type
 #include "game/grid/GridPosition.h"
 #include "game/grid/GridState.h"
 
