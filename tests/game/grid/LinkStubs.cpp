@@ -26,6 +26,7 @@ eng::Routine Unit::FakeMerge() { co_return; }
 void FeedbackController::Start() {}
 void FeedbackController::Play(FeedbackNames) {}
 
+void GridCheckBottomRow::SetRowCount(BoardData* newBoardData) { _boardData = newBoardData; }
 int GridCheckBottomRow::GetRowCount() const {
   return checkBottomRow && _boardData ? _boardData->lastRowId : 0;
 }
