@@ -70,6 +70,7 @@ struct FarmPacks {
       c->prefabDataType = PrefabDataTypes::Cell;
       c->cellPrefab.name = "CellBlock";
       c->cellPrefab.parameters = {{"stackHeight", 0.3}};
+      c->visual.color = {0.69f, 0.48f, 0.26f};
     }
     EventData coin;
     coin.saveInPrefabData = false;  // the block's reward must come out marked true
