@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/Waits.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/FeedbackController.h"
 
@@ -13,6 +14,10 @@ constexpr float kGrowStep = 0.05f;
 constexpr float kShakeStrength = 10.f;
 constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90.f;
+
+// Seconds from now to `at`. Waiting on a running schedule keeps the fuse at its length whatever the
+// frame rate; separate waits would each round up to a whole frame (0.83 s instead of 0.63 at 60 fps).
+float Until(double at) { return static_cast<float>(at - eng::Time::Seconds()); }
 
 }  // namespace
 
@@ -59,7 +64,8 @@ eng::Routine AnimBombExplode::ActionPlayIe(Callback endAction) {
   const eng::Ref<AnimBombExplode> self(this);
   OwnMaterials();
   if (animParent) eng::Tween::LocalMoveY(animParent->GetTransform(), 0.5f, 0.3f);
-  co_await eng::Wait(0.025f);
+  double at = eng::Time::Seconds() + 0.025;
+  co_await eng::Wait(Until(at));
   if (!self) co_return;
 
   if (shineParticle) shineParticle->SetActive(true);
@@ -68,22 +74,22 @@ eng::Routine AnimBombExplode::ActionPlayIe(Callback endAction) {
     FeedbackController::Instance()->Play(FeedbackNames::BombExplodeTimer);
     Grow(running, 0.02f);
     Flash(0.f);
-    co_await eng::Wait(0.04f);
+    co_await eng::Wait(Until(at += 0.04));
     if (!self) co_return;
     ShakeParent(0.3f);
     Flash(1.f);
-    co_await eng::Wait(0.04f);
+    co_await eng::Wait(Until(at += 0.04));
     if (!self) co_return;
   }
   for (int i = 0; i < 3; ++i) {
     FeedbackController::Instance()->Play(FeedbackNames::BombExplodeTimer);
     Flash(0.f);
     Grow(running, 0.01f);
-    co_await eng::Wait(0.02f);
+    co_await eng::Wait(Until(at += 0.02));
     if (!self) co_return;
     Flash(1.f);
     ShakeParent(0.15f);
-    co_await eng::Wait(0.02f);
+    co_await eng::Wait(Until(at += 0.02));
     if (!self) co_return;
   }
 

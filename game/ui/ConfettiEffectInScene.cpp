@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Waits.h"
+#include "engine/time/Time.h"
 #include "game/ui/FeedbackController.h"
 
 namespace mk {
@@ -20,6 +21,9 @@ constexpr std::array<eng::Vec4, 4> kColours{
     eng::Vec4{0.3f, 0.78f, 0.45f, 1.f},
     eng::Vec4{0.32f, 0.58f, 0.98f, 1.f},
 };
+
+// Seconds from now to `at`.
+float Until(double at) { return static_cast<float>(at - eng::Time::Seconds()); }
 
 eng::ParticleBurst PaperBurst(const eng::Vec4& colour) {
   eng::ParticleBurst b;
@@ -49,6 +53,8 @@ void ConfettiEffectInScene::Awake() {
 void ConfettiEffectInScene::PlayConfettiEffect() { StartRoutine(ConfettiIe()); }
 
 eng::Routine ConfettiEffectInScene::ConfettiIe() {
+  // Waits run on a schedule from the start, so frame rounding does not pile up over the bursts.
+  double at = eng::Time::Seconds();
   // By index: the list may change while the bursts go off.
   for (std::size_t i = 0; i < inSceneConfetti.size(); ++i) {
     if (eng::GameObject* confetti = inSceneConfetti[i].Get()) {
@@ -56,9 +62,9 @@ eng::Routine ConfettiEffectInScene::ConfettiIe() {
       for (eng::ParticleSystem* particles : confetti->GetComponentsInChildren<eng::ParticleSystem>())
         particles->Play();
     }
-    co_await eng::Wait(0.05f);
+    co_await eng::Wait(Until(at += 0.05));
     FeedbackController::Instance()->Play(FeedbackNames::Confetti);
-    co_await eng::Wait(0.2f);
+    co_await eng::Wait(Until(at += 0.2));
   }
 }
 
