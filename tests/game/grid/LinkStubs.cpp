@@ -1,11 +1,10 @@
 // Temporary stand-ins for code other work provides, so the board tests link
-// before it lands. Delete this file once the units, feedback and level code is merged.
+// before it lands. Delete this file once the units and level code is merged.
 #include "engine/routine/Routine.h"
 #include "game/data/UnitData.h"
 #include "game/grid/BoardData.h"
 #include "game/grid/GridCheckBottomRow.h"
 #include "game/level/LevelSO.h"
-#include "game/ui/FeedbackController.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -22,9 +21,6 @@ void Unit::DestroyUnit() {}
 void Unit::GiveReward() {}
 void Unit::SetMerging() {}
 eng::Routine Unit::FakeMerge() { co_return; }
-
-void FeedbackController::Start() {}
-void FeedbackController::Play(FeedbackNames) {}
 
 void GridCheckBottomRow::SetRowCount(BoardData* newBoardData) { _boardData = newBoardData; }
 int GridCheckBottomRow::GetRowCount() const {
