@@ -23,7 +23,7 @@ const eng::Vec3 kSand{0.91f, 0.82f, 0.60f};
 const eng::Vec3 kBaseSand{0.85f, 0.75f, 0.52f};
 const eng::Vec3 kStone{0.60f, 0.60f, 0.58f};
 const eng::Vec3 kStoneTop{0.68f, 0.68f, 0.66f};
-const eng::Vec3 kMarkYellow{1.00f, 0.95f, 0.62f};
+const eng::Vec3 kMarkYellow{1.00f, 0.84f, 0.30f};
 const eng::Vec3 kMarkWhite{0.97f, 0.97f, 0.90f};
 const eng::Vec3 kMarkGreen{0.72f, 0.95f, 0.62f};
 const eng::Vec3 kCrate{0.69f, 0.48f, 0.26f};
