@@ -1,4 +1,4 @@
-// The showcase scene drawn for real, off-screen at 540 x 960: whole-frame time
+// The game's scenes drawn for real, off-screen at 540 x 960: whole-frame time
 // (update, collect, GL draw, finish) and the process's resident memory.
 #include <benchmark/benchmark.h>
 
@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ double ResidentMegabytes() {
   return 0;
 }
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+// state.range(0): the build index of the scene to draw.
+void BM_SceneFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::SdlPlatform platform;
   std::string error;
@@ -42,8 +43,8 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   eng::Screen::SetSize(540, 960);
   renderer.SetSources(eng::MakeUiRenderSources());
   engine.SetRenderer(&renderer);
-  engine.Scenes().Register("Showcase", [](eng::Scene& s) { mk::BuildShowcaseScene(s, nullptr); });
-  engine.Scenes().LoadScene(0);
+  mk::RegisterGameScenes(engine.Scenes());
+  engine.Scenes().LoadScene(static_cast<int>(state.range(0)));
   engine.RunFrames(10);
   for (auto _ : state) {
     engine.Tick(1.f / 60.f);
@@ -54,6 +55,10 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   state.counters["rss_without_driver_MB"] = ResidentMegabytes() - driverMegabytes;
   engine.SetRenderer(nullptr);
 }
-BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)
+    ->ArgName("scene")
+    ->Arg(mk::kStartSceneIndex)
+    ->Arg(mk::kGameSceneIndex)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
