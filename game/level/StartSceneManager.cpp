@@ -11,13 +11,14 @@ namespace mk {
 
 void StartSceneManager::Awake() {
   Show(0.f);
-  StartRoutine(LoadSceneIe(loadSceneId));
+  StartRoutine(LoadSceneIe());
 }
 
 float StartSceneManager::BarProgress(float loadProgress) { return std::clamp(loadProgress / 0.9f, 0.f, 1.f); }
 
 std::string StartSceneManager::PercentLabel(float progress) {
-  return "%" + std::to_string(static_cast<int>(progress * 100.f));
+  // A hair over, so float noise (0.3 x 100 = 29.99998) never drops a whole percent.
+  return "%" + std::to_string(static_cast<int>(progress * 100.f + 1e-3f));
 }
 
 void StartSceneManager::Show(float progress) {
@@ -25,10 +26,10 @@ void StartSceneManager::Show(float progress) {
   if (eng::Text* label = loadBarText.Get()) label->Value = PercentLabel(progress);
 }
 
-eng::Routine StartSceneManager::LoadSceneIe(int sceneId) {
+eng::Routine StartSceneManager::LoadSceneIe() {
   co_await eng::Wait(2.f);
   // The new scene replaces this one once loaded, ending this routine with it.
-  const auto load = eng::SceneManager::Current().LoadSceneAsync(sceneId);
+  const auto load = eng::SceneManager::Current().LoadSceneAsync(loadSceneId);
   if (!load) co_return;  // the scene manager said why
   while (!load->IsDone()) {
     Show(BarProgress(load->Progress()));

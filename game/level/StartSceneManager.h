@@ -29,7 +29,7 @@ class StartSceneManager : public eng::Component {
   static std::string PercentLabel(float progress);
 
  private:
-  eng::Routine LoadSceneIe(int sceneId);
+  eng::Routine LoadSceneIe();
   void Show(float progress);
 };
 

@@ -16,8 +16,8 @@ namespace mk {
 namespace {
 
 // Above and behind the board's first rows (the board grows along +z), looking down the board.
-constexpr eng::Vec3 kCameraOffset{0.f, 26.f, -8.f};
-constexpr eng::Vec3 kCameraTarget{0.f, 0.f, 9.f};
+constexpr eng::Vec3 kCameraOffset{0.f, 30.f, -12.f};
+constexpr eng::Vec3 kCameraTarget{0.f, 0.f, 6.5f};
 
 }  // namespace
 

@@ -80,7 +80,7 @@ void BuildStartScene() {
 
   eng::RectTransform* plate = Placed("TitlePlate", root, {0.5f, 0.64f}, {0, 0}, {920, 300});
   Paint(plate, "RoundedPanel", kCream, true);
-  Label(Band("Title", plate, {0.f, 0.f}, {1.f, 1.f}), "Mergekeep", 170, kInk);
+  Label(Band("Title", plate, {0.f, 0.f}, {1.f, 1.f}), "Mergekeep", 150, kInk);
 
   // The loading bar: a rounded track whose fill grows with the load; not for dragging.
   eng::RectTransform* track = Placed("LoadBar", root, {0.5f, 0.2f}, {0, 0}, {820, 84});
