@@ -9,9 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/level/StartSceneManager.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -46,6 +48,8 @@ void BM_SceneFrame(benchmark::State& state) {
   mk::RegisterGameScenes(engine.Scenes());
   engine.Scenes().LoadScene(static_cast<int>(state.range(0)));
   engine.RunFrames(10);
+  // Keep the start scene on screen: its bar would load the game scene after 2 s.
+  if (auto* start = eng::FindObjectOfType<mk::StartSceneManager>()) start->StopAllRoutines();
   for (auto _ : state) {
     engine.Tick(1.f / 60.f);
     renderer.Finish();
