@@ -1,5 +1,7 @@
 #include "game/level/LevelManager.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace mk {
