@@ -1,9 +1,13 @@
 // Every template the game ships. Each family of templates registers itself here.
 #include "game/templates/CellTemplates.h"
+#include "game/templates/LevelTemplates.h"
 #include "game/templates/TemplateRegistry.h"
 
 namespace mk {
 
-void RegisterBuiltInTemplates(TemplateRegistry& registry) { RegisterCellTemplates(registry); }
+void RegisterBuiltInTemplates(TemplateRegistry& registry) {
+  RegisterCellTemplates(registry);
+  RegisterLevelTemplates(registry);
+}
 
 }  // namespace mk
