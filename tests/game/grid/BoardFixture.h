@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/CellData.h"
 #include "game/data/UnitData.h"
@@ -141,6 +142,7 @@ class BoardTest : public ::testing::Test {
   CellShelter* ShelterAt(int x, int z) const { return At(x, z)->GetCellShelter(); }
   void Frames(int n) { engine.RunFrames(n, kFrame); }
 
+  eng::LogCapture quiet;  // blocks break without the feedback presets of a game scene
   eng::Engine engine{eng::EngineOptions{.seed = 11}};
   FarmPacks packs;
   GridSettings settings;

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/grid/ControlGridState.h"
 #include "game/grid/GridStateManager.h"
 #include "game/grid/states/Cell.h"
 #include "game/grid/states/GridCloseState.h"
+#include "game/grid/states/GridEmptyState.h"
+#include "game/grid/states/GridUnitState.h"
 #include "tests/game/grid/BoardFixture.h"
 
 namespace mk::test {
@@ -149,6 +152,33 @@ TEST_F(CellObjectsTest, NullEmptiesTheUnitsAndShowsNothing) {
   EXPECT_FALSE(Shown(shelter->closeState));
   EXPECT_FALSE(Shown(shelter->unitState));
   EXPECT_EQ(GridObjectsManager::GetCellObjects(GridState::Null).size(), 1u);
+}
+
+TEST_F(CellObjectsTest, HighlightGoesToTheShownStateObjectAndEndsOnAChange) {
+  settings = packs.Settings(4, 1);
+  settings.initialGridBoards = {Entry(GridState::Empty, -2, 0, &packs.ground),
+                                Entry(GridState::Unit, -1, 0, &packs.ground, {}, {&packs.hen}),
+                                Entry(GridState::Cell, 0, 0, &packs.ground, {&packs.crate, &packs.hay}),
+                                Entry(GridState::Close, 1, 0, &packs.ground)};
+  Build();
+  for (int x = -2; x <= 1; ++x) At(x, 0)->HighLightControl(true);
+  auto* emptyTile = dynamic_cast<GridEmptyState*>(ShelterAt(-2, 0)->emptyState.Get());
+  auto* unitBase = dynamic_cast<GridUnitState*>(ShelterAt(-1, 0)->unitState.Get());
+  const auto& blocks = ShelterAt(0, 0)->GetCells();
+  EXPECT_TRUE(emptyTile->highlight->ActiveSelf());
+  EXPECT_TRUE(unitBase->highlight->ActiveSelf());
+  EXPECT_EQ(ShelterAt(0, 0)->GetGridStateManager(), blocks[0].Get());
+  auto highlighted = [](const eng::Ref<GridStateManager>& block) {
+    return block->GetGameObject().GetComponentsInChildren<eng::MeshRenderer>().front()->Highlighted();
+  };
+  EXPECT_TRUE(highlighted(blocks[0]));
+  EXPECT_FALSE(highlighted(blocks[1]));  // only the bottom block lights up
+
+  // Every state change first switches the highlight off.
+  At(-2, 0)->SetGridState(GridState::Close);
+  At(-1, 0)->SetGridState(GridState::Empty);
+  EXPECT_FALSE(emptyTile->highlight->ActiveSelf());
+  EXPECT_FALSE(unitBase->highlight->ActiveSelf());
 }
 
 TEST_F(CellObjectsTest, DestroyingTheBoardGivesNoRewards) {

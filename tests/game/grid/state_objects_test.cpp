@@ -38,6 +38,7 @@ class StateObjectsTest : public ::testing::Test {
     return dynamic_cast<DefaultCell*>(s);
   }
 
+  eng::LogCapture quiet;  // blocks break without the feedback presets of a game scene
   eng::Engine engine{eng::EngineOptions{.seed = 5}};
   FarmPacks packs;
   CellShelter* shelter = nullptr;
