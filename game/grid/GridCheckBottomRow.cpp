@@ -22,8 +22,8 @@ void GridCheckBottomRow::CheckBottomRow() {
   if (!checkBottomRow) return;
   _timer = MaxTime;
   if (_isChecking) return;
-  _isChecking = true;
-  StartRoutine(CheckIe());
+  // An inactive object starts no routine; then nothing is pending either.
+  _isChecking = static_cast<bool>(StartRoutine(CheckIe()));
 }
 
 eng::Routine GridCheckBottomRow::CheckIe() {

@@ -119,6 +119,17 @@ TEST_F(RowsTest, ARequestDuringTheCountRestartsIt) {
   Frames(15);
   EXPECT_EQ(rows.lastRowId, 4);
 
+  // A count dropped with its object does not block later requests.
+  rows.lastRowId = 0;
+  Rows().CheckBottomRow();
+  Rows().GetGameObject().SetActive(false);
+  Rows().GetGameObject().SetActive(true);
+  Frames(60);
+  EXPECT_EQ(rows.lastRowId, 0);
+  Rows().CheckBottomRow();
+  Frames(60);
+  EXPECT_EQ(rows.lastRowId, 4);
+
   Rows().checkBottomRow = false;
   rows.lastRowId = 0;
   Rows().CheckBottomRow();
