@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/FeedbackLibrary.h"
+#include "engine/audio/SharedFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -32,7 +33,13 @@ constexpr int kScreenshotFrames = 60;
 struct Sound {
   eng::AudioMixer mixer;
   eng::FeedbackLibrary feedback{mixer};
-  Sound() { feedback.RegisterDefaults(); }
+  Sound() {
+    feedback.RegisterDefaults();
+    eng::SetSharedFeedback(&feedback);
+  }
+  ~Sound() { eng::SetSharedFeedback(nullptr); }
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
 };
 
 void RegisterScenes(eng::SceneManager& scenes, Sound& sound) {

@@ -1,0 +1,51 @@
+#include "game/boot/GameContent.h"
+
+#include <algorithm>
+
+#include "game/content/ContentKinds.h"
+#include "game/content/ContentLoader.h"
+#include "game/data/BaseData.h"
+#include "game/data/LevelDataSO.h"
+#include "game/level/LevelCollectorSO.h"
+
+namespace mk {
+
+eng::Result<std::unique_ptr<GameContent>> GameContent::Load(const std::filesystem::path& folder) {
+  std::unique_ptr<GameContent> content(new GameContent());
+  const ContentLoadReport report = LoadContent(folder, StandardContentKinds(), content->_db);
+  if (!report.Ok()) {
+    std::string text = "content in " + folder.string() + " has " + std::to_string(report.errors.Count()) +
+                       " error(s):";
+    for (const ContentError& e : report.errors.All()) text += "\n  " + e.Text();
+    return eng::Fail(text);
+  }
+  content->Wake();
+  if (!content->_levels || content->_levels->levels.empty())
+    return eng::Fail("content in " + folder.string() + " has no level list with a level in it");
+  if (!content->_levelData)
+    return eng::Fail("content in " + folder.string() + " has no LevelDataSO (Level, FakeLevel, LevelName)");
+  s_current = content.get();
+  return content;
+}
+
+GameContent::~GameContent() {
+  if (s_current == this) s_current = nullptr;
+}
+
+void GameContent::Wake() {
+  for (BaseData* value : _db.All<BaseData>()) value->OnAssetLoaded();
+  if (LevelCollectorSO* named = _db.Find<LevelCollectorSO>("LevelCollector"))
+    _levels = named;
+  else if (auto all = _db.All<LevelCollectorSO>(); !all.empty())
+    _levels = all.front();
+  std::vector<GameDataSO*> levels;
+  if (_levels)
+    for (auto* level : _levels->levels) levels.push_back(level);
+  for (GameDataSO* container : _db.All<GameDataSO>()) {
+    container->OnAssetLoaded();
+    if (std::find(levels.begin(), levels.end(), container) == levels.end()) _containers.push_back(container);
+    if (!_levelData) _levelData = dynamic_cast<LevelDataSO*>(container);
+  }
+}
+
+}  // namespace mk

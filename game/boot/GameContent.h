@@ -1,0 +1,52 @@
+// The game's content for the life of the program: the asset database loaded
+// from the content folder, with every data value and container woken in the
+// order saves need (values first, so containers find them loaded), and the
+// few assets the game scene looks up by role.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "game/content/AssetDatabase.h"
+
+namespace mk {
+
+class GameDataSO;
+class LevelCollectorSO;
+class LevelDataSO;
+
+class GameContent {
+ public:
+  // Loads `folder`; every content error at once in the failure's message.
+  // The data folder must be chosen first: waking values reads their files.
+  static eng::Result<std::unique_ptr<GameContent>> Load(const std::filesystem::path& folder);
+  ~GameContent();
+  GameContent(const GameContent&) = delete;
+  GameContent& operator=(const GameContent&) = delete;
+
+  // The content alive now (the last loaded); null before any.
+  static GameContent* Current() { return s_current; }
+
+  AssetDatabase& Db() { return _db; }
+  const AssetDatabase& Db() const { return _db; }
+  // The level list: the asset called "LevelCollector", else the first one.
+  LevelCollectorSO* Levels() const { return _levels; }
+  // The progression container (Level, FakeLevel, LevelName).
+  LevelDataSO* LevelData() const { return _levelData; }
+  // Every container that is not a level, in load order: what the save manager keeps.
+  const std::vector<GameDataSO*>& Containers() const { return _containers; }
+
+ private:
+  GameContent() = default;
+  void Wake();
+
+  AssetDatabase _db;
+  LevelCollectorSO* _levels = nullptr;
+  LevelDataSO* _levelData = nullptr;
+  std::vector<GameDataSO*> _containers;
+  static inline GameContent* s_current = nullptr;
+};
+
+}  // namespace mk
