@@ -1,61 +1,17 @@
-// Stand-ins for board, animation and feedback code built elsewhere, so the
+// Stand-ins for board and level code built elsewhere, so the
 // unit tests link before that code lands. Delete once it has.
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/tween/Tween.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridSystem.h"
 #include "game/level/WorkAction.h"
-#include "game/ui/AnimManager.h"
-#include "game/ui/FeedbackController.h"
-#include "game/ui/GridCameraController.h"
 #include "game/units/Unit.h"
 
 namespace mk {
-
-void AnimManager::Awake() {
-  if (animParent) {
-    _localScale = animParent->GetTransform().LocalScale();
-    _localPositionY = animParent->GetTransform().LocalPosition().y;
-  }
-}
-void AnimManager::LocalMoveYAndScale(Callback endAction) {
-  if (endAction) endAction();
-}
-void AnimManager::ScaleUpAndPunch(Callback endAction) {
-  if (endAction) endAction();
-}
-void AnimManager::LocalMoveYAndPunch(Callback endAction) {
-  if (endAction) endAction();
-}
-void AnimManager::LocalMoveYAndRotate(Callback endAction) {
-  if (endAction) endAction();
-}
-void AnimManager::PunchScale() {}
-void AnimManager::ResetScale() {}
-void AnimManager::ResetPositionY() {}
-void AnimManager::MoveEnd(float moveTime, Callback endAction) {
-  if (endAction) Invoke(std::move(endAction), moveTime);
-}
-void AnimManager::HighlightScale() {}
-void AnimManager::ScaleDownAndDestroy() {
-  eng::Ref<eng::GameObject> go(&GetGameObject());
-  eng::Tween::Scale(GetTransform(), 0.f, 0.15f).OnComplete([go] {
-    if (go) eng::Destroy(go.Get());
-  });
-}
-
-void FeedbackController::Start() {}
-void FeedbackController::Play(FeedbackNames feedbackName) { (void)feedbackName; }
-
-void GridCameraController::MoveToPosition(float zPosition) {
-  eng::Tween::Kill(GetTransform());
-  eng::Tween::MoveZ(GetTransform(), zPosition + 1.f, 1.25f).SetEase(eng::Ease::InOutBack);
-}
 
 void WorkAction::ActionEnd() {
   if (_endAction) _endAction();
