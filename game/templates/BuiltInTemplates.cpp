@@ -1,9 +1,13 @@
 // Every template the game ships. Each family of templates registers itself here.
+#include "game/templates/LevelTemplates.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/UnitTemplates.h"
 
 namespace mk {
 
-void RegisterBuiltInTemplates(TemplateRegistry& registry) { RegisterUnitTemplates(registry); }
+void RegisterBuiltInTemplates(TemplateRegistry& registry) {
+  RegisterLevelTemplates(registry);
+  RegisterUnitTemplates(registry);
+}
 
 }  // namespace mk

@@ -1,4 +1,4 @@
-// Stand-ins for board and level code built elsewhere, so the
+// Stand-ins for board code built elsewhere, so the
 // unit tests link before that code lands. Delete once it has.
 #include <algorithm>
 
@@ -8,15 +8,9 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSettings.h"
 #include "game/grid/GridSystem.h"
-#include "game/level/WorkAction.h"
 #include "game/units/Unit.h"
 
 namespace mk {
-
-void WorkAction::ActionEnd() {
-  if (_endAction) _endAction();
-  if (otoDestroy) eng::Destroy(&GetGameObject());
-}
 
 void CellShelter::SetGridCell(GridCell* newGridCell) { _gridCell = newGridCell; }
 void CellShelter::SetType(GridState newState) {
