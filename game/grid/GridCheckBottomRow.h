@@ -24,6 +24,8 @@ class GridCheckBottomRow : public eng::SingleInstance<GridCheckBottomRow> {
   void Check();
   // For i > 0, cleans row i - 1 and moves the camera to it.
   static void RowMove(int i);
+  // A count dropped with the object no longer blocks the next request.
+  void OnDisable() override { _isChecking = false; }
 
  private:
   eng::Routine CheckIe();

@@ -29,6 +29,11 @@ class LevelCreateManager : public eng::SingleInstance<LevelCreateManager> {
   static LevelSettings GetLevelSettings() { return _levelSettings; }
   static GridSettings* GetGridSettings() { return _gridSettings; }
   static const std::vector<const PrefabData*>& GetUnitPack() { return _unitPack; }
+  // Records a grid definition and unit pack without building (headless tools and tests).
+  static void SetLevelData(GridSettings* gridSettings, std::vector<const PrefabData*> unitPack) {
+    _gridSettings = gridSettings;
+    _unitPack = std::move(unitPack);
+  }
   // Forgets the level built last (tests start from nothing).
   static void ResetStatics();
 

@@ -2,12 +2,14 @@
 #include "game/templates/CellTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/TemplateRegistry.h"
+#include "game/templates/UnitTemplates.h"
 
 namespace mk {
 
 void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
   RegisterLevelTemplates(registry);
+  RegisterUnitTemplates(registry);
 }
 
 }  // namespace mk

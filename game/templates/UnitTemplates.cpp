@@ -1,0 +1,76 @@
+#include "game/templates/UnitTemplates.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Animator.h"
+#include "game/data/PrefabData.h"
+#include "game/grid/GridSettings.h"
+#include "game/input/UnitBaseMovement.h"
+#include "game/level/LevelCreateManager.h"
+#include "game/templates/TemplateRegistry.h"
+#include "game/templates/VisualModel.h"
+#include "game/ui/AnimManager.h"
+#include "game/units/DefaultUnit.h"
+#include "game/units/StackableUnit.h"
+
+namespace mk {
+
+namespace {
+
+// The box around a visual and its parts, about the root part's centre.
+void GrowBounds(const Visual& v, eng::Vec3 at, eng::Vec3& lo, eng::Vec3& hi) {
+  const eng::Vec3 centre = at + v.offset;
+  lo = glm::min(lo, centre - v.size * 0.5f);
+  hi = glm::max(hi, centre + v.size * 0.5f);
+  for (const Visual& part : v.parts) GrowBounds(part, centre, lo, hi);
+}
+
+float CellScale(const eng::Json& parameters) {
+  const GridSettings* grid = LevelCreateManager::GetGridSettings();
+  float scale = grid ? grid->boardSettings.gridCellSize.x : 2.f;
+  if (auto it = parameters.find("scale"); it != parameters.end() && it->is_number())
+    scale *= it->get<float>();
+  return scale;
+}
+
+template <class UnitType>
+eng::GameObject* BuildUnit(const TemplateArgs& args) {
+  const Visual visual = args.entry ? args.entry->visual : Visual{};
+  const float scale = CellScale(args.parameters);
+
+  eng::GameObject* root = eng::CreateGameObject(args.entry ? args.entry->Name() : "Unit");
+  auto* unit = root->AddComponent<UnitType>();
+  auto* anim = root->AddComponent<AnimManager>();
+  auto* movement = root->AddComponent<UnitBaseMovement>();
+
+  // The animation parent carries the model, so merges and landings move the toy, not its box.
+  eng::GameObject* animParent = eng::CreateGameObject("anim", &root->GetTransform());
+  eng::GameObject* model = BuildVisualModel(visual, &animParent->GetTransform(), scale);
+  anim->animParent = animParent;
+  unit->animManager = anim;
+  unit->unitMovement = movement;
+  movement->animManager = anim;
+
+  eng::Vec3 lo{0.f}, hi{0.f};
+  GrowBounds(visual, eng::Vec3{0.f}, lo, hi);
+  const eng::Vec3 lift{0.f, visual.size.y * 0.5f, 0.f};  // the model stands on its origin
+  auto* box = root->AddComponent<eng::BoxCollider>((hi - lo) * scale);
+  box->Center = ((lo + hi) * 0.5f + lift) * scale;
+  root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::MoveLayer));
+
+  auto* animator = root->AddComponent<eng::Animator>();
+  animator->Target = model;
+  animator->Play("Idle");
+  return root;
+}
+
+}  // namespace
+
+void RegisterUnitTemplates(TemplateRegistry& registry) {
+  registry.Register("Unit", &BuildUnit<DefaultUnit>);
+  registry.Register("StackableUnit", &BuildUnit<StackableUnit>);
+}
+
+}  // namespace mk

@@ -1,0 +1,13 @@
+// Unit templates: "Unit" (an ordinary mergeable unit) and "StackableUnit".
+// Both draw the entry's visual as a toy sized to the level's cells, with an
+// idle bob, and a pick-up box on the layer "DragAndDropObject".
+//   "unitPrefab": "Unit"   or   {"template": "Unit", "parameters": {"scale": 1.2}}
+#pragma once
+
+namespace mk {
+
+class TemplateRegistry;
+
+void RegisterUnitTemplates(TemplateRegistry& registry);
+
+}  // namespace mk

@@ -1,0 +1,28 @@
+// A unit that stacks on the units of its cell (tap-to-move levels): setting
+// it on a cell only records the cell; its mover places it.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "game/units/GridBaseUnit.h"
+
+namespace mk {
+
+class StackableUnit : public GridBaseUnit {
+ public:
+  eng::Ref<eng::GameObject> stackPoint;  // where a unit on top would stand
+
+  void SetGridCellFast(GridCell* newGridCell) override;
+  // Only records the cell and joins the board list: no event, no move.
+  void SetGridCell(GridCell* newGridCell) override;
+  // Starts the unit's actions on its cell (it stays in the board list).
+  void PlayHideAction() override;
+
+  int EndActionCount() const { return _endActionCount; }
+
+ private:
+  void EndAction();
+
+  int _endActionCount = 0;
+};
+
+}  // namespace mk
