@@ -1,0 +1,350 @@
+// Level modes, the shared grid packs, levels and the level list as content.
+// A level's grid is a readable map, top row first (the far row), one code per
+// cell, each code from the legend:
+//   "grid": {"width": 3, "height": 2, "unitPack": "UnitPack", "editorData": "GridEditor",
+//            "legend": {".": {"state": "Empty"}, "c": {"state": "Cell", "cells": ["Crate"]}},
+//            "rows": ["c . c", ". . ."]}
+#include <map>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "game/content/ContentFields.h"
+#include "game/content/ContentKinds.h"
+#include "game/data/CellData.h"
+#include "game/data/DiceSO.h"
+#include "game/data/UnitData.h"
+#include "game/grid/GridEditorDataSO.h"
+#include "game/level/LevelCollectorSO.h"
+#include "game/level/LevelSettingSO.h"
+#include "game/templates/TemplateRegistry.h"
+
+namespace mk {
+namespace {
+
+std::optional<GridState> GridStateFromName(std::string_view name) {
+  for (int i = 0; i < kGridStateCount; ++i)
+    if (GridStateName(static_cast<GridState>(i)) == name) return static_cast<GridState>(i);
+  return std::nullopt;
+}
+
+std::optional<MissionType> MissionTypeFromName(std::string_view name) {
+  if (name == "Collect") return MissionType::Collect;
+  if (name == "Sell") return MissionType::Sell;
+  if (name == "Use") return MissionType::Use;
+  return std::nullopt;
+}
+
+// [x, y] of numbers above 0.
+eng::Vec2 ReadSize(const AssetReader& fields, std::string_view key, eng::Vec2 fallback) {
+  const eng::Json* raw = fields.Raw(key);
+  if (!raw) return fallback;
+  if (!raw->is_array() || raw->size() != 2 || !(*raw)[0].is_number() || !(*raw)[1].is_number()) {
+    fields.Error(key, "expected [x, y] of numbers, got " + DescribeJson(*raw));
+    return fallback;
+  }
+  const eng::Vec2 size{(*raw)[0].get<float>(), (*raw)[1].get<float>()};
+  if (size.x <= 0 || size.y <= 0) {
+    fields.Error(key, "both sides must be above 0");
+    return fallback;
+  }
+  return size;
+}
+
+int ReadPercent(const AssetReader& fields, std::string_view key) {
+  const int value = fields.Int(key, 0);
+  if (value < 0 || value > 100) fields.Error(key, "is a percentage: 0 to 100");
+  return value;
+}
+
+// The pack named by `key`, required unless `optional`; every entry must be of `kind`.
+const PrefabDataPackSO* ReadPack(const AssetReader& fields, std::string_view key, PrefabDataTypes kind,
+                                 bool optional = false) {
+  const PrefabDataPackSO* pack = fields.Ref<PrefabDataPackSO>(key, "pack");
+  if (!pack && !optional && !fields.Has(key)) fields.Error("missing '" + std::string(key) + "'; name a pack");
+  if (!pack) return pack;
+  for (std::size_t i = 0; i < pack->pDataList.size(); ++i)
+    if (pack->pDataList[i]->prefabDataType != kind)
+      fields.Error(key, "'" + pack->Name() + "' holds '" + pack->pDataList[i]->Name() + "' at [" +
+                            std::to_string(i) + "], which is not a " + std::string(PrefabDataTypeName(kind)) +
+                            " entry");
+  return pack;
+}
+
+std::unique_ptr<LevelSettingSO> ParseLevelSetting(const std::string& name, const AssetReader& f) {
+  auto mode = std::make_unique<LevelSettingSO>(name);
+  mode->featureInfo = f.String("featureInfo");
+  mode->settingManagerPrefab = ReadTemplate(f, "settingManagerPrefab");
+  mode->insideParent = f.Bool("insideParent", false);
+  f.Array("features", [&](AssetReader& feature) {
+    Feature& out = mode->features.emplace_back();
+    out.featurePrefab = ReadTemplate(feature, "featurePrefab");
+    if (!feature.Has("featurePrefab")) feature.Error("missing 'featurePrefab'; name the feature's template");
+    out.spawnPos = feature.Vec3("spawnPos", eng::Vec3{0.f});
+    feature.Finish();
+  });
+  mode->outOfMoveControlPrefab = ReadTemplate(f, "outOfMoveControlPrefab");
+  mode->tutorialPrefab = ReadTemplate(f, "tutorialPrefab");
+  mode->unitDropRulesPrefab = ReadTemplate(f, "unitDropRulesPrefab");
+  mode->highlightRulesPrefab = ReadTemplate(f, "highlightRulesPrefab");
+  mode->afterDropUnitCanMove = f.Bool("afterDropUnitCanMove", true);
+  mode->levelCompleteBoardDataClean = f.Bool("levelCompleteBoardDataClean", true);
+  mode->levelFailBoardDataClean = f.Bool("levelFailBoardDataClean", true);
+  mode->levelStartAction = ReadTemplate(f, "levelStartAction");
+  mode->levelCompleteAction = ReadTemplate(f, "levelCompleteAction");
+  mode->levelFailAction = ReadTemplate(f, "levelFailAction");
+  return mode;
+}
+
+void ResolveGridEditor(GridEditorDataSO& e, const AssetReader& f) {
+  e.nullCellStateIcon = f.String("nullCellStateIcon");
+  e.closeCellStateIcon = f.String("closeCellStateIcon");
+  e.emptyCellStateIcon = f.String("emptyCellStateIcon");
+  e.unitCellStateIcon = f.String("unitCellStateIcon");
+  e.cellShelters = ReadPack(f, "cellShelters", PrefabDataTypes::Shelter);
+  if (e.cellShelters && e.cellShelters->pDataList.empty())
+    f.Error("cellShelters", "'" + e.cellShelters->Name() + "' is empty; cells need a shelter");
+  e.cellStatePack = ReadPack(f, "cellStatePack", PrefabDataTypes::Cell);
+  e.emptyStatePack = f.Ref<PrefabDataPackSO>("emptyStatePack", "pack");
+  e.closeStatePack = f.Ref<PrefabDataPackSO>("closeStatePack", "pack");
+  e.boasterPack = ReadPack(f, "boasterPack", PrefabDataTypes::Boaster, true);
+}
+
+// One legend code: the content every cell written with it starts with.
+struct LegendEntry {
+  GridState state = GridState::Empty;
+  const PrefabData* shelter = nullptr;
+  std::vector<const PrefabData*> cells;
+  std::vector<const PrefabData*> units;
+};
+
+// The entries the array `key` names, each of one of `kinds`; a Boaster must be in the booster pack,
+// anything else in `pack`, so its id reads back to the same entry.
+std::vector<const PrefabData*> ReadEntries(const AssetReader& e, std::string_view key,
+                                           std::initializer_list<PrefabDataTypes> kinds, const char* kindText,
+                                           const PrefabDataPackSO* pack, const PrefabDataPackSO* boosters) {
+  std::vector<const PrefabData*> out;
+  e.Strings(key, [&](const std::string& name, const std::string& path) {
+    const PrefabData* entry = e.Resolve<PrefabData>(name, path, "catalogue entry");
+    if (!entry) return;
+    bool fits = false;
+    for (PrefabDataTypes k : kinds) fits = fits || entry->prefabDataType == k;
+    if (!fits)
+      return e.ErrorAt(path, "'" + name + "' is a " + std::string(PrefabDataTypeName(entry->prefabDataType)) +
+                                 " entry; " + std::string(key) + " takes " + kindText);
+    const PrefabDataPackSO* home = entry->prefabDataType == PrefabDataTypes::Boaster ? boosters : pack;
+    if (home && home->IndexOf(entry) < 0)
+      return e.ErrorAt(path, "'" + name + "' is not in the pack '" + home->Name() +
+                                 "'; a saved board could not find it again");
+    if (!home && entry->prefabDataType == PrefabDataTypes::Boaster)
+      return e.ErrorAt(path, "'" + name + "' is a booster but the editor data has no boasterPack");
+    out.push_back(entry);
+  });
+  return out;
+}
+
+LegendEntry ReadLegendEntry(const AssetReader& e, const GridSettings& grid) {
+  LegendEntry out;
+  const GridEditorDataSO* editor = grid.editorDataSO;
+  out.state = e.Enum("state", GridState::Empty, &GridStateFromName, "Close, Empty, Cell, Unit, Null");
+  if (!e.Has("state")) e.Error("missing 'state'; one of Close, Empty, Cell, Unit, Null");
+  out.cells = ReadEntries(e, "cells", {PrefabDataTypes::Cell}, "Cell entries",
+                          editor ? editor->cellStatePack : nullptr, nullptr);
+  out.units = ReadEntries(e, "units", {PrefabDataTypes::Unit, PrefabDataTypes::Boaster},
+                          "Unit or Boaster entries", grid.unitPack, editor ? editor->boasterPack : nullptr);
+  if (e.Has("shelter")) {
+    out.shelter = e.Ref<PrefabData>("shelter", "catalogue entry");
+    if (out.shelter && out.shelter->prefabDataType != PrefabDataTypes::Shelter) {
+      e.Error("shelter", "'" + out.shelter->Name() + "' is not a Shelter entry");
+      out.shelter = nullptr;
+    }
+  }
+  if (!out.shelter && editor && editor->cellShelters) out.shelter = editor->cellShelters->At(0);
+  if (out.state == GridState::Cell && out.cells.empty() && !e.Has("cells"))
+    e.Error("a Cell code needs 'cells': the blocks covering it, bottom first");
+  if (out.state == GridState::Unit && out.units.empty() && !e.Has("units"))
+    e.Error("a Unit code needs 'units': the unit standing on it first");
+  e.Finish();
+  return out;
+}
+
+// One record per board position, row-major from z = 0 (the last row written) upward.
+void ReadGrid(LevelSO& level, const AssetReader& g) {
+  GridSettings& grid = level.gridSettings;
+  BoardSettings& board = grid.boardSettings;
+  board.gridWidth = g.Int("width", 0);
+  board.gridHeight = g.Int("height", 0);
+  for (const char* key : {"width", "height"})
+    if (g.Int(key, 0) < 1) g.Error(key, "must be 1 or more");
+  board.gridCellSize = ReadSize(g, "cellSize", board.gridCellSize);
+  board.shelterSize = ReadSize(g, "shelterSize", board.shelterSize);
+  board.equalWidth = g.Bool("equalWidth", false);
+  if (board.equalWidth && board.gridWidth % 2 == 0)
+    g.Error("width", "equalWidth keeps the width odd; write " + std::to_string(board.gridWidth + 1));
+  grid.unitPack = ReadPack(g, "unitPack", PrefabDataTypes::Unit);
+  grid.editorDataSO = g.Ref<GridEditorDataSO>("editorData", "grid editor data");
+  if (!g.Has("editorData")) g.Error("missing 'editorData'; name the GridEditorDataSO");
+
+  std::map<std::string, LegendEntry> legend;
+  if (auto l = g.Object("legend")) {
+    for (const auto& [code, value] : g.Raw("legend")->items()) {
+      if (code.starts_with("//")) continue;
+      if (code.empty() || code.find(' ') != std::string::npos)
+        l->Error(code, "a code is one word without spaces");
+      if (auto e = l->Object(code)) legend.emplace(code, ReadLegendEntry(*e, grid));
+    }
+  } else if (!g.Has("legend")) {
+    g.Error("missing 'legend'; map each code of the rows to a cell");
+  }
+
+  std::vector<std::vector<const LegendEntry*>> rows;  // as written: top row first
+  g.Strings("rows", [&](const std::string& text, const std::string& path) {
+    std::vector<const LegendEntry*>& row = rows.emplace_back();
+    std::size_t at = 0;
+    int column = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+      const std::size_t end = std::min(text.find(' ', at), text.size());
+      const std::string code = text.substr(at, end - at);
+      auto it = legend.find(code);
+      if (it == legend.end())
+        g.ErrorAt(path + "[" + std::to_string(column) + "]", "no legend code '" + code + "'");
+      row.push_back(it == legend.end() ? nullptr : &it->second);
+      at = end;
+      ++column;
+    }
+    if (column != board.gridWidth && board.gridWidth > 0)
+      g.ErrorAt(path, std::to_string(column) + " codes; the width is " + std::to_string(board.gridWidth));
+  });
+  if (!g.Has("rows")) return g.Error("missing 'rows'; one line of codes per row, top row first");
+  if (static_cast<int>(rows.size()) != board.gridHeight && board.gridHeight > 0)
+    return g.Error("rows",
+                   std::to_string(rows.size()) + " rows; the height is " + std::to_string(board.gridHeight));
+
+  const int firstColumn = board.GetStartValue();
+  for (int z = 0; z < board.gridHeight; ++z) {
+    const auto& row = rows[static_cast<std::size_t>(board.gridHeight - 1 - z)];
+    for (std::size_t c = 0; c < row.size() && static_cast<int>(c) < board.gridWidth; ++c) {
+      if (!row[c]) continue;
+      const LegendEntry& e = *row[c];
+      InitialGridBoard& cell = grid.initialGridBoards.emplace_back();
+      cell.gridState = e.state;
+      cell.x = firstColumn + static_cast<int>(c);
+      cell.z = z;
+      cell.cellShelter = e.shelter;
+      cell.cells = e.cells;
+      cell.units = e.units;
+      InitialGridBoardData& ids = cell.initialGridBoardData;
+      ids.gridStateId = static_cast<std::int32_t>(e.state);
+      ids.x = cell.x;
+      ids.z = cell.z;
+      ids.cellShelterId = grid.FindIds(PrefabDataTypes::Shelter, e.shelter);
+      for (const PrefabData* u : e.units) {
+        const bool booster = u->prefabDataType == PrefabDataTypes::Boaster;
+        ids.unitIds.emplace_back(booster ? 1.f : 0.f, static_cast<float>(grid.FindIds(u->prefabDataType, u)), 0.f);
+      }
+      for (const PrefabData* b : e.cells)
+        ids.cellIds.emplace_back(0.f, static_cast<float>(grid.FindIds(PrefabDataTypes::Cell, b)), 0.f);
+    }
+  }
+}
+
+std::unique_ptr<LevelSO> ParseLevel(const std::string& name, const AssetReader& f) {
+  if (auto ok = eng::CheckFileName(name); !ok) f.Error("name", "cannot name a save file: " + ok.Error());
+  auto level = std::make_unique<LevelSO>(name);
+  level->catalogue = &f.Database();
+  level->tutorialActive = f.Bool("tutorialActive", false);
+  if (auto s = f.Object("levelSettings")) {
+    LevelSettings& out = level->levelSettings;
+    out.isHaveTimer = s->Bool("isHaveTimer", false);
+    out.extraPlayTimeSecond = s->Int("extraPlayTimeSecond", 0);
+    if (out.extraPlayTimeSecond < 0) s->Error("extraPlayTimeSecond", "must not be negative");
+    out.closeMergedGridPercent = ReadPercent(*s, "closeMergedGridPercent");
+    out.closeCellPercent = ReadPercent(*s, "closeCellPercent");
+    out.unitSpawnPercent = ReadPercent(*s, "unitSpawnPercent");
+    out.gameScene = s->String("gameScene");
+    s->Finish();
+  }
+  return level;
+}
+
+void ResolveLevel(LevelSO& level, const AssetReader& f) {
+  level.levelSettingSO = f.Ref<LevelSettingSO>("levelSettingSO", "level mode");
+  if (!f.Has("levelSettingSO")) f.Error("missing 'levelSettingSO'; name the level mode");
+  f.Array("levelCompleteMission", [&](AssetReader& m) {
+    MissionData& goal = level.levelCompleteMission.emplace_back();
+    goal.data.saveInPrefabData = false;  // progress is counted in the board data
+    goal.data.prefabData = m.Ref<PrefabData>("item", "catalogue entry");
+    if (!m.Has("item")) m.Error("missing 'item'; name what the goal counts");
+    goal.data.show = m.Bool("show", true);
+    goal.missionType = m.Enum("type", MissionType::Collect, &MissionTypeFromName, "Collect, Sell, Use");
+    goal.missionAmount = m.Int("amount", 0);
+    if (goal.missionAmount < 0) m.Error("amount", "must not be negative (0: every one on the board)");
+    m.Finish();
+  });
+  level.levelCompleteRewards = ReadAmounts(f, "levelCompleteRewards");
+  if (auto g = f.Object("grid")) {
+    ReadGrid(level, *g);
+    g->Finish();
+  } else if (!f.Has("grid")) {
+    f.Error("missing 'grid'; the level's board");
+  }
+}
+
+void ResolveCollector(LevelCollectorSO& list, const AssetReader& f) {
+  f.Strings("levels", [&](const std::string& name, const std::string& path) {
+    LevelSO* level = f.Resolve<LevelSO>(name, path, "level");
+    if (!level) return;
+    for (std::size_t i = 0; i < list.levels.size(); ++i)
+      if (list.levels[i] == level)
+        return f.ErrorAt(path, "'" + name + "' is already in the list at [" + std::to_string(i) + "]");
+    list.levels.push_back(level);
+  });
+  if (list.levels.empty() && !f.Has("levels"))
+    f.Error("missing 'levels'; list the levels in the order they are played");
+  else if (list.levels.empty())
+    f.Error("levels", "must name at least one level");
+}
+
+}  // namespace
+
+void RegisterLevelKinds(ContentKinds& kinds) {
+  kinds.Register<GridEditorDataSO>(
+      "GridEditorDataSO",
+      [](const std::string& name, const AssetReader&) { return std::make_unique<GridEditorDataSO>(name); },
+      &ResolveGridEditor);
+  kinds.Register<LevelSettingSO>("LevelSettingSO", &ParseLevelSetting);
+  kinds.Register<LevelSO, GameDataSO>("LevelSO", &ParseLevel, &ResolveLevel);
+  kinds.Register<LevelCollectorSO>(
+      "LevelCollectorSO",
+      [](const std::string& name, const AssetReader&) { return std::make_unique<LevelCollectorSO>(name); },
+      &ResolveCollector);
+}
+
+void CheckTemplateNames(const AssetDatabase& db, const TemplateRegistry& registry, ContentErrors& errors) {
+  auto check = [&](const detail::AssetSlot* slot, const ObjectTemplateRef& ref, const std::string& field) {
+    if (!slot || ref.Empty() || registry.Has(ref.name)) return;
+    errors.Add(slot->file, slot->path.empty() ? field : slot->path + "." + field,
+               "no object template '" + ref.name + "'");
+  };
+  for (const PrefabData* e : db.All<PrefabData>()) {
+    const detail::AssetSlot* slot = db.SlotOf<PrefabData>(e->Name());
+    check(slot, e->meshPrefab, "meshPrefab");
+    if (auto* u = dynamic_cast<const UnitData*>(e)) check(slot, u->unitPrefab, "unitPrefab");
+    if (auto* c = dynamic_cast<const CellData*>(e)) check(slot, c->cellPrefab, "cellPrefab");
+  }
+  for (const DiceSO* d : db.All<DiceSO>()) check(db.SlotOf<DiceSO>(d->Name()), d->dicePrefab, "dicePrefab");
+  for (const LevelSettingSO* m : db.All<LevelSettingSO>()) {
+    const detail::AssetSlot* slot = db.SlotOf<LevelSettingSO>(m->Name());
+    check(slot, m->settingManagerPrefab, "settingManagerPrefab");
+    for (std::size_t i = 0; i < m->features.size(); ++i)
+      check(slot, m->features[i].featurePrefab, "features[" + std::to_string(i) + "].featurePrefab");
+    check(slot, m->outOfMoveControlPrefab, "outOfMoveControlPrefab");
+    check(slot, m->tutorialPrefab, "tutorialPrefab");
+    check(slot, m->unitDropRulesPrefab, "unitDropRulesPrefab");
+    check(slot, m->highlightRulesPrefab, "highlightRulesPrefab");
+    check(slot, m->levelStartAction, "levelStartAction");
+    check(slot, m->levelCompleteAction, "levelCompleteAction");
+    check(slot, m->levelFailAction, "levelFailAction");
+  }
+}
+
+}  // namespace mk
