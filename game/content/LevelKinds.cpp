@@ -4,7 +4,9 @@
 //   "grid": {"width": 3, "height": 2, "unitPack": "UnitPack", "editorData": "GridEditor",
 //            "legend": {".": {"state": "Empty"}, "c": {"state": "Cell", "cells": ["Crate"]}},
 //            "rows": ["c . c", ". . ."]}
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/io/Files.h"
@@ -56,17 +58,23 @@ int ReadPercent(const AssetReader& fields, std::string_view key) {
   return value;
 }
 
-// The pack named by `key`, required unless `optional`; every entry must be of `kind`.
-const PrefabDataPackSO* ReadPack(const AssetReader& fields, std::string_view key, PrefabDataTypes kind,
-                                 bool optional = false) {
+// Work that needs every reference of every file resolved (packs fill their lists in their own
+// resolvers, in file order), run as a check once all resolvers are done.
+using Later = std::shared_ptr<std::vector<std::function<void()>>>;
+
+// The pack named by `key`, required unless `optional`; once packs are filled, every entry must be of `kind`.
+const PrefabDataPackSO* ReadPack(const Later& later, const AssetReader& fields, std::string_view key,
+                                 PrefabDataTypes kind, bool optional = false) {
   const PrefabDataPackSO* pack = fields.Ref<PrefabDataPackSO>(key, "pack");
   if (!pack && !optional && !fields.Has(key)) fields.Error("missing '" + std::string(key) + "'; name a pack");
   if (!pack) return pack;
-  for (std::size_t i = 0; i < pack->pDataList.size(); ++i)
-    if (pack->pDataList[i]->prefabDataType != kind)
-      fields.Error(key, "'" + pack->Name() + "' holds '" + pack->pDataList[i]->Name() + "' at [" +
-                            std::to_string(i) + "], which is not a " + std::string(PrefabDataTypeName(kind)) +
-                            " entry");
+  later->push_back([pack, fields, path = fields.PathOf(key), kind] {
+    for (std::size_t i = 0; i < pack->pDataList.size(); ++i)
+      if (pack->pDataList[i]->prefabDataType != kind)
+        fields.ErrorAt(path, "'" + pack->Name() + "' holds '" + pack->pDataList[i]->Name() + "' at [" +
+                                 std::to_string(i) + "], which is not a " +
+                                 std::string(PrefabDataTypeName(kind)) + " entry");
+  });
   return pack;
 }
 
@@ -95,34 +103,34 @@ std::unique_ptr<LevelSettingSO> ParseLevelSetting(const std::string& name, const
   return mode;
 }
 
-void ResolveGridEditor(GridEditorDataSO& e, const AssetReader& f) {
+void ResolveGridEditor(const Later& later, GridEditorDataSO& e, const AssetReader& f) {
   e.nullCellStateIcon = f.String("nullCellStateIcon");
   e.closeCellStateIcon = f.String("closeCellStateIcon");
   e.emptyCellStateIcon = f.String("emptyCellStateIcon");
   e.unitCellStateIcon = f.String("unitCellStateIcon");
-  e.cellShelters = ReadPack(f, "cellShelters", PrefabDataTypes::Shelter);
-  if (e.cellShelters && e.cellShelters->pDataList.empty())
-    f.Error("cellShelters", "'" + e.cellShelters->Name() + "' is empty; cells need a shelter");
-  e.cellStatePack = ReadPack(f, "cellStatePack", PrefabDataTypes::Cell);
+  e.cellShelters = ReadPack(later, f, "cellShelters", PrefabDataTypes::Shelter);
+  if (const PrefabDataPackSO* shelters = e.cellShelters)
+    later->push_back([shelters, f] {
+      if (shelters->pDataList.empty())
+        f.Error("cellShelters", "'" + shelters->Name() + "' is empty; cells need a shelter");
+    });
+  e.cellStatePack = ReadPack(later, f, "cellStatePack", PrefabDataTypes::Cell);
   e.emptyStatePack = f.Ref<PrefabDataPackSO>("emptyStatePack", "pack");
   e.closeStatePack = f.Ref<PrefabDataPackSO>("closeStatePack", "pack");
-  e.boasterPack = ReadPack(f, "boasterPack", PrefabDataTypes::Boaster, true);
+  e.boasterPack = ReadPack(later, f, "boasterPack", PrefabDataTypes::Boaster, true);
 }
 
-// One legend code: the content every cell written with it starts with.
+// One legend code: the content every cell written with it starts with, and where each name was written.
 struct LegendEntry {
   GridState state = GridState::Empty;
-  const PrefabData* shelter = nullptr;
-  std::vector<const PrefabData*> cells;
-  std::vector<const PrefabData*> units;
+  const PrefabData* shelter = nullptr;  // none: the editor data's first shelter
+  std::vector<const PrefabData*> cells, units;
+  std::vector<std::string> cellPaths, unitPaths;
 };
 
-// The entries the array `key` names, each of one of `kinds`; a Boaster must be in the booster pack,
-// anything else in `pack`, so its id reads back to the same entry.
-std::vector<const PrefabData*> ReadEntries(const AssetReader& e, std::string_view key,
-                                           std::initializer_list<PrefabDataTypes> kinds, const char* kindText,
-                                           const PrefabDataPackSO* pack, const PrefabDataPackSO* boosters) {
-  std::vector<const PrefabData*> out;
+// The entries the array `key` names, each of one of `kinds`.
+void ReadEntries(const AssetReader& e, std::string_view key, std::initializer_list<PrefabDataTypes> kinds,
+                 const char* kindText, std::vector<const PrefabData*>& out, std::vector<std::string>& paths) {
   e.Strings(key, [&](const std::string& name, const std::string& path) {
     const PrefabData* entry = e.Resolve<PrefabData>(name, path, "catalogue entry");
     if (!entry) return;
@@ -131,26 +139,18 @@ std::vector<const PrefabData*> ReadEntries(const AssetReader& e, std::string_vie
     if (!fits)
       return e.ErrorAt(path, "'" + name + "' is a " + std::string(PrefabDataTypeName(entry->prefabDataType)) +
                                  " entry; " + std::string(key) + " takes " + kindText);
-    const PrefabDataPackSO* home = entry->prefabDataType == PrefabDataTypes::Boaster ? boosters : pack;
-    if (home && home->IndexOf(entry) < 0)
-      return e.ErrorAt(path, "'" + name + "' is not in the pack '" + home->Name() +
-                                 "'; a saved board could not find it again");
-    if (!home && entry->prefabDataType == PrefabDataTypes::Boaster)
-      return e.ErrorAt(path, "'" + name + "' is a booster but the editor data has no boasterPack");
     out.push_back(entry);
+    paths.push_back(path);
   });
-  return out;
 }
 
-LegendEntry ReadLegendEntry(const AssetReader& e, const GridSettings& grid) {
+LegendEntry ReadLegendEntry(const AssetReader& e) {
   LegendEntry out;
-  const GridEditorDataSO* editor = grid.editorDataSO;
   out.state = e.Enum("state", GridState::Empty, &GridStateFromName, "Close, Empty, Cell, Unit, Null");
   if (!e.Has("state")) e.Error("missing 'state'; one of Close, Empty, Cell, Unit, Null");
-  out.cells = ReadEntries(e, "cells", {PrefabDataTypes::Cell}, "Cell entries",
-                          editor ? editor->cellStatePack : nullptr, nullptr);
-  out.units = ReadEntries(e, "units", {PrefabDataTypes::Unit, PrefabDataTypes::Boaster},
-                          "Unit or Boaster entries", grid.unitPack, editor ? editor->boasterPack : nullptr);
+  ReadEntries(e, "cells", {PrefabDataTypes::Cell}, "Cell entries", out.cells, out.cellPaths);
+  ReadEntries(e, "units", {PrefabDataTypes::Unit, PrefabDataTypes::Boaster}, "Unit or Boaster entries",
+              out.units, out.unitPaths);
   if (e.Has("shelter")) {
     out.shelter = e.Ref<PrefabData>("shelter", "catalogue entry");
     if (out.shelter && out.shelter->prefabDataType != PrefabDataTypes::Shelter) {
@@ -158,7 +158,6 @@ LegendEntry ReadLegendEntry(const AssetReader& e, const GridSettings& grid) {
       out.shelter = nullptr;
     }
   }
-  if (!out.shelter && editor && editor->cellShelters) out.shelter = editor->cellShelters->At(0);
   if (out.state == GridState::Cell && out.cells.empty() && !e.Has("cells"))
     e.Error("a Cell code needs 'cells': the blocks covering it, bottom first");
   if (out.state == GridState::Unit && out.units.empty() && !e.Has("units"))
@@ -167,30 +166,75 @@ LegendEntry ReadLegendEntry(const AssetReader& e, const GridSettings& grid) {
   return out;
 }
 
+// Once packs are filled: every name must be in the pack its id indexes (so a saved board finds it
+// again), cells without a shelter take the editor's first, and the id form is written.
+void FinishGrid(LevelSO& level, const AssetReader& g, const std::map<std::string, LegendEntry>& legend,
+                const std::vector<const LegendEntry*>& codes) {
+  GridSettings& grid = level.gridSettings;
+  const GridEditorDataSO* editor = grid.editorDataSO;
+  auto inPack = [&](const PrefabDataPackSO* pack, const char* field, const PrefabData* entry,
+                    const std::string& path) {
+    if (!pack)
+      g.ErrorAt(path, "'" + entry->Name() + "' needs a pack to be saved in; set the " + field);
+    else if (pack->IndexOf(entry) < 0)
+      g.ErrorAt(path, "'" + entry->Name() + "' is not in the pack '" + pack->Name() +
+                          "'; a saved board could not find it again");
+  };
+  for (const auto& [code, e] : legend) {
+    for (std::size_t i = 0; i < e.cells.size(); ++i)
+      inPack(editor ? editor->cellStatePack : nullptr, "editor data's cellStatePack", e.cells[i],
+             e.cellPaths[i]);
+    for (std::size_t i = 0; i < e.units.size(); ++i) {
+      const bool booster = e.units[i]->prefabDataType == PrefabDataTypes::Boaster;
+      inPack(booster ? (editor ? editor->boasterPack : nullptr) : grid.unitPack,
+             booster ? "editor data's boasterPack" : "grid's unitPack", e.units[i], e.unitPaths[i]);
+    }
+  }
+  const PrefabData* firstShelter = editor && editor->cellShelters ? editor->cellShelters->At(0) : nullptr;
+  bool shelterMissing = false;
+  for (std::size_t i = 0; i < grid.initialGridBoards.size(); ++i) {
+    InitialGridBoard& cell = grid.initialGridBoards[i];
+    if (!codes[i]->shelter) cell.cellShelter = firstShelter;
+    shelterMissing = shelterMissing || !cell.cellShelter;
+    InitialGridBoardData& ids = cell.initialGridBoardData;
+    ids.cellShelterId = grid.FindIds(PrefabDataTypes::Shelter, cell.cellShelter);
+    for (const PrefabData* u : cell.units) {
+      const bool booster = u->prefabDataType == PrefabDataTypes::Boaster;
+      ids.unitIds.emplace_back(booster ? 1.f : 0.f, static_cast<float>(grid.FindIds(u->prefabDataType, u)),
+                               0.f);
+    }
+    for (const PrefabData* b : cell.cells)
+      ids.cellIds.emplace_back(0.f, static_cast<float>(grid.FindIds(PrefabDataTypes::Cell, b)), 0.f);
+  }
+  if (shelterMissing && editor)
+    g.Error("editorData", "'" + editor->Name() + "' has no shelter for the cells whose code names none");
+}
+
 // One record per board position, row-major from z = 0 (the last row written) upward.
-void ReadGrid(LevelSO& level, const AssetReader& g) {
+void ReadGrid(const Later& later, LevelSO& level, const AssetReader& g) {
   GridSettings& grid = level.gridSettings;
   BoardSettings& board = grid.boardSettings;
   board.gridWidth = g.Int("width", 0);
   board.gridHeight = g.Int("height", 0);
   for (const char* key : {"width", "height"})
-    if (g.Int(key, 0) < 1) g.Error(key, "must be 1 or more");
+    if (g.Int(key, 0) < 1) g.Error(key, g.Has(key) ? "must be 1 or more" : "missing; the board's size");
   board.gridCellSize = ReadSize(g, "cellSize", board.gridCellSize);
   board.shelterSize = ReadSize(g, "shelterSize", board.shelterSize);
   board.equalWidth = g.Bool("equalWidth", false);
   if (board.equalWidth && board.gridWidth % 2 == 0)
     g.Error("width", "equalWidth keeps the width odd; write " + std::to_string(board.gridWidth + 1));
-  grid.unitPack = ReadPack(g, "unitPack", PrefabDataTypes::Unit);
+  grid.unitPack = ReadPack(later, g, "unitPack", PrefabDataTypes::Unit);
   grid.editorDataSO = g.Ref<GridEditorDataSO>("editorData", "grid editor data");
   if (!g.Has("editorData")) g.Error("missing 'editorData'; name the GridEditorDataSO");
 
-  std::map<std::string, LegendEntry> legend;
+  auto legend = std::make_shared<std::map<std::string, LegendEntry>>();
   if (auto l = g.Object("legend")) {
-    for (const auto& [code, value] : g.Raw("legend")->items()) {
+    for (const auto& item : g.Raw("legend")->items()) {
+      const std::string& code = item.key();
       if (code.starts_with("//")) continue;
       if (code.empty() || code.find(' ') != std::string::npos)
         l->Error(code, "a code is one word without spaces");
-      if (auto e = l->Object(code)) legend.emplace(code, ReadLegendEntry(*e, grid));
+      if (auto e = l->Object(code)) legend->emplace(code, ReadLegendEntry(*e));
     }
   } else if (!g.Has("legend")) {
     g.Error("missing 'legend'; map each code of the rows to a cell");
@@ -200,25 +244,24 @@ void ReadGrid(LevelSO& level, const AssetReader& g) {
   g.Strings("rows", [&](const std::string& text, const std::string& path) {
     std::vector<const LegendEntry*>& row = rows.emplace_back();
     std::size_t at = 0;
-    int column = 0;
     while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
       const std::size_t end = std::min(text.find(' ', at), text.size());
       const std::string code = text.substr(at, end - at);
-      auto it = legend.find(code);
-      if (it == legend.end())
-        g.ErrorAt(path + "[" + std::to_string(column) + "]", "no legend code '" + code + "'");
-      row.push_back(it == legend.end() ? nullptr : &it->second);
+      auto it = legend->find(code);
+      if (it == legend->end())
+        g.ErrorAt(path + "[" + std::to_string(row.size()) + "]", "no legend code '" + code + "'");
+      row.push_back(it == legend->end() ? nullptr : &it->second);
       at = end;
-      ++column;
     }
-    if (column != board.gridWidth && board.gridWidth > 0)
-      g.ErrorAt(path, std::to_string(column) + " codes; the width is " + std::to_string(board.gridWidth));
+    if (static_cast<int>(row.size()) != board.gridWidth && board.gridWidth > 0)
+      g.ErrorAt(path, std::to_string(row.size()) + " codes; the width is " + std::to_string(board.gridWidth));
   });
   if (!g.Has("rows")) return g.Error("missing 'rows'; one line of codes per row, top row first");
   if (static_cast<int>(rows.size()) != board.gridHeight && board.gridHeight > 0)
     return g.Error("rows",
                    std::to_string(rows.size()) + " rows; the height is " + std::to_string(board.gridHeight));
 
+  auto codes = std::make_shared<std::vector<const LegendEntry*>>();  // each record's code
   const int firstColumn = board.GetStartValue();
   for (int z = 0; z < board.gridHeight; ++z) {
     const auto& row = rows[static_cast<std::size_t>(board.gridHeight - 1 - z)];
@@ -232,19 +275,13 @@ void ReadGrid(LevelSO& level, const AssetReader& g) {
       cell.cellShelter = e.shelter;
       cell.cells = e.cells;
       cell.units = e.units;
-      InitialGridBoardData& ids = cell.initialGridBoardData;
-      ids.gridStateId = static_cast<std::int32_t>(e.state);
-      ids.x = cell.x;
-      ids.z = cell.z;
-      ids.cellShelterId = grid.FindIds(PrefabDataTypes::Shelter, e.shelter);
-      for (const PrefabData* u : e.units) {
-        const bool booster = u->prefabDataType == PrefabDataTypes::Boaster;
-        ids.unitIds.emplace_back(booster ? 1.f : 0.f, static_cast<float>(grid.FindIds(u->prefabDataType, u)), 0.f);
-      }
-      for (const PrefabData* b : e.cells)
-        ids.cellIds.emplace_back(0.f, static_cast<float>(grid.FindIds(PrefabDataTypes::Cell, b)), 0.f);
+      cell.initialGridBoardData.gridStateId = static_cast<std::int32_t>(e.state);
+      cell.initialGridBoardData.x = cell.x;
+      cell.initialGridBoardData.z = cell.z;
+      codes->push_back(&e);
     }
   }
+  later->push_back([&level, g, legend, codes] { FinishGrid(level, g, *legend, *codes); });
 }
 
 std::unique_ptr<LevelSO> ParseLevel(const std::string& name, const AssetReader& f) {
@@ -266,7 +303,7 @@ std::unique_ptr<LevelSO> ParseLevel(const std::string& name, const AssetReader& 
   return level;
 }
 
-void ResolveLevel(LevelSO& level, const AssetReader& f) {
+void ResolveLevel(const Later& later, LevelSO& level, const AssetReader& f) {
   level.levelSettingSO = f.Ref<LevelSettingSO>("levelSettingSO", "level mode");
   if (!f.Has("levelSettingSO")) f.Error("missing 'levelSettingSO'; name the level mode");
   f.Array("levelCompleteMission", [&](AssetReader& m) {
@@ -282,7 +319,7 @@ void ResolveLevel(LevelSO& level, const AssetReader& f) {
   });
   level.levelCompleteRewards = ReadAmounts(f, "levelCompleteRewards");
   if (auto g = f.Object("grid")) {
-    ReadGrid(level, *g);
+    ReadGrid(later, level, *g);
     g->Finish();
   } else if (!f.Has("grid")) {
     f.Error("missing 'grid'; the level's board");
@@ -307,16 +344,22 @@ void ResolveCollector(LevelCollectorSO& list, const AssetReader& f) {
 }  // namespace
 
 void RegisterLevelKinds(ContentKinds& kinds) {
+  Later later = std::make_shared<std::vector<std::function<void()>>>();
   kinds.Register<GridEditorDataSO>(
       "GridEditorDataSO",
       [](const std::string& name, const AssetReader&) { return std::make_unique<GridEditorDataSO>(name); },
-      &ResolveGridEditor);
+      [later](GridEditorDataSO& e, const AssetReader& f) { ResolveGridEditor(later, e, f); });
   kinds.Register<LevelSettingSO>("LevelSettingSO", &ParseLevelSetting);
-  kinds.Register<LevelSO, GameDataSO>("LevelSO", &ParseLevel, &ResolveLevel);
+  kinds.Register<LevelSO, GameDataSO>(
+      "LevelSO", &ParseLevel, [later](LevelSO& l, const AssetReader& f) { ResolveLevel(later, l, f); });
   kinds.Register<LevelCollectorSO>(
       "LevelCollectorSO",
       [](const std::string& name, const AssetReader&) { return std::make_unique<LevelCollectorSO>(name); },
       &ResolveCollector);
+  kinds.AddCheck([later](const AssetDatabase&, ContentErrors&) {
+    for (const auto& step : *later) step();
+    later->clear();
+  });
 }
 
 void CheckTemplateNames(const AssetDatabase& db, const TemplateRegistry& registry, ContentErrors& errors) {

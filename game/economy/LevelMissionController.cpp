@@ -15,7 +15,8 @@ void LevelMissionController::SetLevelMission(std::vector<MissionData>& newLevelM
     if (_levelMissions.contains(kind)) continue;
     _levelMissions.emplace(kind, &mission);
     // Written into the record itself, so the resolved amount is saved with the board.
-    if (mission.missionAmount == 0 && design) mission.missionAmount = design->GetBoardSpecificPrefabCount(kind);
+    if (mission.missionAmount == 0 && design)
+      mission.missionAmount = design->GetBoardSpecificPrefabCount(kind);
     _missionAmountSum += mission.missionAmount;
   }
 }

@@ -36,12 +36,13 @@ void LevelCreateManager::CreateLevel(LevelSO* levelSo) {
   const GridEditorDataSO* editor = _gridSettings->editorDataSO;
   static const std::vector<const PrefabData*> noBoosters;
   _unitPack = _gridSettings->GetBoardUnits(editor && editor->boasterPack ? editor->boasterPack->pDataList
-                                                                          : noBoosters);
+                                                                         : noBoosters);
 
   if (_levelSettingsManager)
     _levelSettingsManager->Create(levelSo->levelSettingSO, levelSo->tutorialActive);
   else
-    eng::Log::Error("LevelCreateManager: no LevelSettingsManager on its object; the mode's objects are missing");
+    eng::Log::Error(
+        "LevelCreateManager: no LevelSettingsManager on its object; the mode's objects are missing");
 
   _gridManager->CreateGrid(*_gridSettings);
 

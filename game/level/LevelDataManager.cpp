@@ -40,14 +40,16 @@ int LevelDataManager::GetLevelId() {
 }
 
 void LevelDataManager::LevelDone() {
-  if (_currentLevel && _currentLevel->levelSettingSO && _currentLevel->levelSettingSO->levelCompleteBoardDataClean)
+  if (_currentLevel && _currentLevel->levelSettingSO &&
+      _currentLevel->levelSettingSO->levelCompleteBoardDataClean)
     CleanBoard();
   static const std::vector<EventData> noRewards;
   CompleteScreenRequested.Raise(_currentLevel ? _currentLevel->levelCompleteRewards : noRewards);
 }
 
 void LevelDataManager::LevelFail() {
-  if (_currentLevel && _currentLevel->levelSettingSO && _currentLevel->levelSettingSO->levelFailBoardDataClean)
+  if (_currentLevel && _currentLevel->levelSettingSO &&
+      _currentLevel->levelSettingSO->levelFailBoardDataClean)
     CleanBoard();
   FailScreenRequested.Raise();
 }

@@ -33,7 +33,8 @@ void LevelSettingsManager::Create(const LevelSettingSO* levelSettingSO, bool tut
   // Always the first child: destroying it at once shifts the rest down.
   if (eng::GameObject* previous = spawnParentObj.Get()) {
     const int count = previous->GetTransform().ChildCount();
-    for (int i = 0; i < count; ++i) eng::DestroyImmediate(&previous->GetTransform().GetChild(0)->GetGameObject());
+    for (int i = 0; i < count; ++i)
+      eng::DestroyImmediate(&previous->GetTransform().GetChild(0)->GetGameObject());
   }
   if (!spawnParentObj) spawnParentObj = eng::CreateGameObject(SpawnParentName);
   eng::GameObject* elements = spawnParentObj.Get();
@@ -42,7 +43,8 @@ void LevelSettingsManager::Create(const LevelSettingSO* levelSettingSO, bool tut
 
   eng::GameObject* parent = &GetGameObject();
   if (!mode.settingManagerPrefab.Empty())
-    if (eng::GameObject* manager = PrefabCreatorScript::CreateInsideParent(mode.settingManagerPrefab, elements))
+    if (eng::GameObject* manager =
+            PrefabCreatorScript::CreateInsideParent(mode.settingManagerPrefab, elements))
       parent = manager;
 
   for (std::size_t i = 0; i < mode.features.size(); ++i) {

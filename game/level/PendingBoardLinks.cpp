@@ -11,9 +11,7 @@ namespace mk {
 namespace {
 
 eng::Json Vec(eng::Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
-eng::Vec3 ReadVec(const eng::Json& j) {
-  return {j.value("x", 0.f), j.value("y", 0.f), j.value("z", 0.f)};
-}
+eng::Vec3 ReadVec(const eng::Json& j) { return {j.value("x", 0.f), j.value("y", 0.f), j.value("z", 0.f)}; }
 
 }  // namespace
 
@@ -24,7 +22,8 @@ eng::Json BoardData::ToJson() const {
   for (eng::Vec2 p : initialGridPos) out["initialGridPos"].push_back({{"x", p.x}, {"y", p.y}});
   out["initialGridBoardData"] = eng::Json::array();
   for (const InitialGridBoardData& d : initialGridBoardData) {
-    eng::Json e = {{"gridStateId", d.gridStateId}, {"x", d.x}, {"z", d.z}, {"cellShelterId", d.cellShelterId}};
+    eng::Json e = {
+        {"gridStateId", d.gridStateId}, {"x", d.x}, {"z", d.z}, {"cellShelterId", d.cellShelterId}};
     e["unitIds"] = eng::Json::array();
     for (eng::Vec3 v : d.unitIds) e["unitIds"].push_back(Vec(v));
     e["cellIds"] = eng::Json::array();
