@@ -4,6 +4,7 @@
 //   "grid": {"width": 3, "height": 2, "unitPack": "UnitPack", "editorData": "GridEditor",
 //            "legend": {".": {"state": "Empty"}, "c": {"state": "Cell", "cells": ["Crate"]}},
 //            "rows": ["c . c", ". . ."]}
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,6 +127,7 @@ struct LegendEntry {
   const PrefabData* shelter = nullptr;  // none: the editor data's first shelter
   std::vector<const PrefabData*> cells, units;
   std::vector<std::string> cellPaths, unitPaths;
+  std::string shelterPath;
 };
 
 // The entries the array `key` names, each of one of `kinds`.
@@ -153,6 +155,7 @@ LegendEntry ReadLegendEntry(const AssetReader& e) {
               out.units, out.unitPaths);
   if (e.Has("shelter")) {
     out.shelter = e.Ref<PrefabData>("shelter", "catalogue entry");
+    out.shelterPath = e.PathOf("shelter");
     if (out.shelter && out.shelter->prefabDataType != PrefabDataTypes::Shelter) {
       e.Error("shelter", "'" + out.shelter->Name() + "' is not a Shelter entry");
       out.shelter = nullptr;
@@ -180,7 +183,9 @@ void FinishGrid(LevelSO& level, const AssetReader& g, const std::map<std::string
       g.ErrorAt(path, "'" + entry->Name() + "' is not in the pack '" + pack->Name() +
                           "'; a saved board could not find it again");
   };
+  const PrefabDataPackSO* shelters = editor ? editor->cellShelters : nullptr;
   for (const auto& [code, e] : legend) {
+    if (e.shelter) inPack(shelters, "editor data's cellShelters", e.shelter, e.shelterPath);
     for (std::size_t i = 0; i < e.cells.size(); ++i)
       inPack(editor ? editor->cellStatePack : nullptr, "editor data's cellStatePack", e.cells[i],
              e.cellPaths[i]);
@@ -190,14 +195,16 @@ void FinishGrid(LevelSO& level, const AssetReader& g, const std::map<std::string
              booster ? "editor data's boasterPack" : "grid's unitPack", e.units[i], e.unitPaths[i]);
     }
   }
-  const PrefabData* firstShelter = editor && editor->cellShelters ? editor->cellShelters->At(0) : nullptr;
+  const PrefabData* firstShelter = shelters ? shelters->At(0) : nullptr;
   bool shelterMissing = false;
   for (std::size_t i = 0; i < grid.initialGridBoards.size(); ++i) {
     InitialGridBoard& cell = grid.initialGridBoards[i];
     if (!codes[i]->shelter) cell.cellShelter = firstShelter;
     shelterMissing = shelterMissing || !cell.cellShelter;
     InitialGridBoardData& ids = cell.initialGridBoardData;
-    ids.cellShelterId = grid.FindIds(PrefabDataTypes::Shelter, cell.cellShelter);
+    // By its place in the shelter pack: the id lookup answers 0 for every shelter, which would
+    // bring a resumed cell back on the first shelter.
+    ids.cellShelterId = shelters ? std::max(0, shelters->IndexOf(cell.cellShelter)) : 0;
     for (const PrefabData* u : cell.units) {
       const bool booster = u->prefabDataType == PrefabDataTypes::Boaster;
       ids.unitIds.emplace_back(booster ? 1.f : 0.f, static_cast<float>(grid.FindIds(u->prefabDataType, u)),

@@ -140,22 +140,24 @@ TEST_F(LevelProgression, AWinReloadsTheSceneOrLoadsTheOneTheLevelNames) {
   eng::SceneManager& scenes = eng::SceneManager::Current();
   scenes.Register("Game", [](eng::Scene&) {});
   scenes.Register("Farm", [](eng::Scene&) {});
-  scenes.LoadScene("Game");
+  scenes.LoadScene("Game");  // replaces the fixture's objects: each round makes its own manager
   engine.Tick(1.f / 60);
-  const int firstHandle = scenes.ActiveScene()->Handle();
+  auto playOneLevel = [&] {
+    LevelDataManager* manager = eng::CreateGameObject("Level Data Manager")->AddComponent<LevelDataManager>();
+    manager->levelCollectorSo = &list;
+    manager->levelDataSo = &progress;
+    engine.Tick(1.f / 60);  // its first frame builds the stored level
+    manager->GoNextLevel();
+    engine.Tick(1.f / 60);
+  };
 
-  progression->GoNextLevel();
-  engine.Tick(1.f / 60);
+  const int firstHandle = scenes.ActiveScene()->Handle();
+  playOneLevel();  // level 0 names no scene
   EXPECT_EQ(scenes.ActiveScene()->Name(), "Game");
   EXPECT_NE(scenes.ActiveScene()->Handle(), firstHandle) << "reloaded";
 
-  LevelDataManager* next = eng::CreateGameObject("Level Data Manager")->AddComponent<LevelDataManager>();
-  next->levelCollectorSo = &list;
-  next->levelDataSo = &progress;
   levels[1]->levelSettings.gameScene = "Farm";
-  engine.Tick(1.f / 60);  // its first frame builds level 1, the one now stored
-  next->GoNextLevel();
-  engine.Tick(1.f / 60);
+  playOneLevel();
   EXPECT_EQ(scenes.ActiveScene()->Name(), "Farm");
 }
 
