@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/ShowcaseScene.h"
 #include "app/ValidateContent.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/FeedbackLibrary.h"
+#include "engine/audio/SharedFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +23,7 @@
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -32,12 +33,14 @@ constexpr int kScreenshotFrames = 60;
 struct Sound {
   eng::AudioMixer mixer;
   eng::FeedbackLibrary feedback{mixer};
-  Sound() { feedback.RegisterDefaults(); }
+  Sound() {
+    feedback.RegisterDefaults();
+    eng::SetSharedFeedback(&feedback);
+  }
+  ~Sound() { eng::SetSharedFeedback(nullptr); }
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
 };
-
-void RegisterScenes(eng::SceneManager& scenes, Sound& sound) {
-  scenes.Register("Showcase", [&sound](eng::Scene& s) { mk::BuildShowcaseScene(s, &sound.feedback); });
-}
 
 int RunHeadless(eng::Engine& engine, int frames) {
   engine.RunFrames(frames, kHeadlessStep);
@@ -139,8 +142,8 @@ int main(int argc, char** argv) {
   Sound sound;
   eng::Engine engine({.seed = o.seed});
   eng::Screen::SetSize(o.windowWidth, o.windowHeight);
-  RegisterScenes(engine.Scenes(), sound);
-  engine.Scenes().LoadScene(0);
+  mk::RegisterGameScenes(engine.Scenes());
+  engine.Scenes().LoadScene(mk::kStartSceneIndex);
 
   const int status = o.headless ? RunHeadless(engine, *o.frames) : RunWindowed(engine, o, sound);
   engine.Quit();  // the app-quit notification: the game saves here

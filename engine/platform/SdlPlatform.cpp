@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -67,7 +68,10 @@ bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);  // no anti-aliasing
+  // Multisampling is chosen with the window; later changes wait for the next one.
+  const int samples = AppSettings::Get().AntiAliasing;
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -83,7 +87,9 @@ bool SdlPlatform::Open(const WindowSettings& settings, std::string& error) {
     return false;
   }
   SDL_GL_SetSwapInterval(0);  // the frame limiter paces us, not the display
-  SDL_DisableScreenSaver();   // the screen never dims while the game runs
+  // SDL starts with the screen saver off; say what the app wants instead.
+  _keepAwake = !AppSettings::Get().ScreenNeverSleeps;
+  SyncScreenSaver();
   RefreshSize();
   _start = SDL_GetPerformanceCounter();
   Log::Debug(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -126,7 +132,8 @@ void SdlPlatform::PollEvents(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
           RefreshSize();
         break;
       default:
@@ -147,6 +154,7 @@ void SdlPlatform::Present() {
     _vsync = vsync;
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
   }
+  SyncScreenSaver();
   SDL_GL_SwapWindow(_window);
 }
 
@@ -165,6 +173,16 @@ void SdlPlatform::WaitForNextFrame(int fps) {
   if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
   while (Seconds() < _nextFrame) {
   }
+}
+
+void SdlPlatform::SyncScreenSaver() {
+  const bool awake = AppSettings::Get().ScreenNeverSleeps;
+  if (awake == _keepAwake) return;
+  _keepAwake = awake;
+  if (awake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 void SdlPlatform::RefreshSize() {

@@ -54,6 +54,8 @@ class SdlPlatform final : public IPlatform {
   Vec2 ToScreen(int x, int y) const;
   // Window points and drawable pixels (they differ on high-DPI screens); tells Screen.
   void RefreshSize();
+  // Lets the screen sleep or keeps it awake, as AppSettings asks.
+  void SyncScreenSaver();
 
   std::function<bool(const SDL_Event&)> _eventFilter;
   SDL_Window* _window = nullptr;
@@ -66,6 +68,7 @@ class SdlPlatform final : public IPlatform {
   double _nextFrame = 0;
   bool _sdlStarted = false;
   bool _vsync = false;
+  bool _keepAwake = false;
 };
 
 }  // namespace eng

@@ -72,13 +72,18 @@ Rect Canvas::RootRect() const {
   return {0.f, 0.f, static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
 }
 
+Camera* Canvas::EventCamera() const {
+  if (Camera* cam = WorldCamera.Get()) return cam;
+  return Camera::Main();
+}
+
 Mat4 Canvas::CanvasToWorld() const {
   if (!IsWorldSpace()) {
     const float s = ScaleFactor();
     return glm::scale(Mat4(1.f), Vec3(s, s, 1.f));
   }
   const Transform& t = GetTransform();
-  const Camera* cam = FaceCamera ? Camera::Main() : nullptr;
+  const Camera* cam = FaceCamera ? EventCamera() : nullptr;
   if (!cam) return glm::scale(t.LocalToWorldMatrix(), Vec3(WorldScale));
   Mat4 m = glm::mat4_cast(cam->GetTransform().Rotation());
   const Vec3 s = t.LossyScale() * WorldScale;
@@ -95,7 +100,7 @@ bool Canvas::ScreenRay(Vec2 p, Ray& canvasRay) const {
     canvasRay = Ray({p.x / s, p.y / s, kRayStart}, Vectors::Forward);
     return true;
   }
-  const Camera* cam = Camera::Main();
+  const Camera* cam = EventCamera();
   if (!cam) return false;
   const Ray world = cam->ScreenPointToRay(p);
   const Mat4 inv = glm::inverse(CanvasToWorld());

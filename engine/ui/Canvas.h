@@ -12,7 +12,8 @@
 //
 // World canvases hang from their object's transform: one canvas unit is
 // `WorldScale` world units (times the transform's scale), for health bars and
-// price tags over game pieces; FaceCamera turns them to Camera::Main().
+// price tags over game pieces; FaceCamera turns them to their camera
+// (WorldCamera, else Camera::Main()), which also casts their pointer rays.
 //
 // A Canvas below another canvas's tree draws as part of that one; only root
 // canvases are listed, sorted and hit-tested by the UiSystem.
@@ -26,6 +27,7 @@
 
 namespace eng {
 
+class Camera;
 class RectTransform;
 class Graphic;
 
@@ -42,8 +44,11 @@ class Canvas final : public Component {
   float ConstantScale = 1.f;
   float WorldScale = 0.01f;  // world units per canvas unit
   bool FaceCamera = false;
+  Ref<Camera> WorldCamera;  // world canvases: projects and hit-tests through it; null uses Camera::Main()
 
   bool IsWorldSpace() const { return RenderMode == CanvasRenderMode::WorldSpace; }
+  // WorldCamera while it lives, else Camera::Main().
+  Camera* EventCamera() const;
   // Pixels per canvas unit (screen canvases).
   float ScaleFactor() const;
   // The root rect in canvas space: the screen in units for screen canvases,

@@ -88,7 +88,40 @@ Rect Image::FitAspect(const Rect& r) const {
 
 void Image::Simple(UiMesh& mesh, Rect rect, const Vec4& uv, TextureSlot slot, const Vec4& color) {
   if (PreserveAspect) rect = FitAspect(rect);
+  if (UvRect != Rect{0.f, 0.f, 1.f, 1.f} && UvRect.Width > 0.f && UvRect.Height > 0.f) {
+    Tiled(mesh, rect, uv, slot, color);
+    return;
+  }
   mesh.Quad({rect.X, rect.Y}, {rect.XMax(), rect.YMax()}, {uv.x, uv.y}, {uv.z, uv.w}, color, slot);
+}
+
+void Image::Tiled(UiMesh& mesh, const Rect& rect, const Vec4& uv, TextureSlot slot, const Vec4& color) {
+  // Sprites sit in a shared atlas, so repeats cannot wrap in the sampler: the rect is cut where the
+  // UV rectangle crosses a whole unit and each piece samples its own stretch of the sprite.
+  struct Piece {
+    float from, to;      // 0..1 across the rect
+    float uvFrom, uvTo;  // atlas coordinates
+  };
+  constexpr int kMaxPieces = 64;  // per axis; a rect showing more repeats than that shows the first ones
+  const auto cut = [](float start, float size, float atlasMin, float atlasMax, Piece* out) {
+    int n = 0;
+    const float end = start + size;
+    for (float k = std::floor(start); k < end && n < kMaxPieces; k += 1.f) {
+      const float a = std::max(start, k), b = std::min(end, k + 1.f);
+      if (b <= a) continue;
+      out[n++] = {(a - start) / size, (b - start) / size, atlasMin + (a - k) * (atlasMax - atlasMin),
+                  atlasMin + (b - k) * (atlasMax - atlasMin)};
+    }
+    return n;
+  };
+  Piece xs[kMaxPieces], ys[kMaxPieces];
+  const int nx = cut(UvRect.X, UvRect.Width, uv.x, uv.z, xs);
+  const int ny = cut(UvRect.Y, UvRect.Height, uv.y, uv.w, ys);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i)
+      mesh.Quad({rect.X + xs[i].from * rect.Width, rect.Y + ys[j].from * rect.Height},
+                {rect.X + xs[i].to * rect.Width, rect.Y + ys[j].to * rect.Height},
+                {xs[i].uvFrom, ys[j].uvFrom}, {xs[i].uvTo, ys[j].uvTo}, color, slot);
 }
 
 void Image::Sliced(UiMesh& mesh, const Rect& rect, const SpriteInfo& s, const Vec4& color) {

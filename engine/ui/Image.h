@@ -28,6 +28,9 @@ class Image final : public Graphic {
   bool PreserveAspect = false;  // Simple and Filled: fit the sprite's shape, centred
   bool FillCenter = true;       // Sliced: draw the middle piece
   float PixelsPerUnit = 1.f;    // sprite pixels per canvas unit, for slice borders and preferred size
+  // Simple: the part of the sprite shown, in sprite units (0..1 is all of it once); outside 0..1 the
+  // sprite repeats, so moving X, Y scrolls it.
+  Rect UvRect{0.f, 0.f, 1.f, 1.f};
 
   void SetFillAmount(float amount);
   // The sprite drawn, or null for plain colour or a name the atlas lacks.
@@ -38,6 +41,7 @@ class Image final : public Graphic {
 
  private:
   void Simple(UiMesh& mesh, Rect rect, const Vec4& uv, TextureSlot slot, const Vec4& color);
+  void Tiled(UiMesh& mesh, const Rect& rect, const Vec4& uv, TextureSlot slot, const Vec4& color);
   void Sliced(UiMesh& mesh, const Rect& rect, const SpriteInfo& s, const Vec4& color);
   void Filled(UiMesh& mesh, Rect rect, const Vec4& uv, TextureSlot slot, const Vec4& color);
   void Radial(UiMesh& mesh, const Rect& rect, const Vec4& uv, TextureSlot slot, const Vec4& color);

@@ -27,7 +27,7 @@ class WorkAction : public eng::Component {
   virtual void ActionPlay() {}
   void SetSpawnPos(eng::GameObject* pos) { SpawnPos = pos; }
   void SetGridCell(GridCell* cell) { ActionCell = cell; }
-  void SetUnit(Unit* unit) { ActionUnit = unit; }
+  void SetUnit(Unit* unit);
 
  protected:
   // Runs the end callback, then destroys the object when otoDestroy.

@@ -20,6 +20,7 @@ class FeedbackController : public eng::SingleInstance<FeedbackController> {
 
  private:
   std::map<FeedbackNames, eng::Ref<Feedback>> _feedbacks;
+  bool _collected = false;  // a Play before the first frame collects early
 };
 
 }  // namespace mk

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/gl/GlMeshes.h"
 #include "engine/platform/gl/GlProgram.h"
@@ -277,7 +278,10 @@ void GlRenderer::Draw(const RenderFrame& f) {
 
   glViewport(0, 0, m.width, m.height);
   glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_MULTISAMPLE);
+  if (AppSettings::Get().AntiAliasing > 1)
+    glEnable(GL_MULTISAMPLE);
+  else
+    glDisable(GL_MULTISAMPLE);
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
   glDepthFunc(GL_LEQUAL);

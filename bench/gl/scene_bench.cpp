@@ -1,4 +1,4 @@
-// The showcase scene drawn for real, off-screen at 540 x 960: whole-frame time
+// The game's scenes drawn for real, off-screen at 540 x 960: whole-frame time
 // (update, collect, GL draw, finish) and the process's resident memory.
 #include <benchmark/benchmark.h>
 
@@ -6,13 +6,15 @@
 #include <fstream>
 #include <string>
 
-#include "app/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/level/StartSceneManager.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ double ResidentMegabytes() {
   return 0;
 }
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+// state.range(0): the build index of the scene to draw.
+void BM_SceneFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::SdlPlatform platform;
   std::string error;
@@ -42,9 +45,11 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   eng::Screen::SetSize(540, 960);
   renderer.SetSources(eng::MakeUiRenderSources());
   engine.SetRenderer(&renderer);
-  engine.Scenes().Register("Showcase", [](eng::Scene& s) { mk::BuildShowcaseScene(s, nullptr); });
-  engine.Scenes().LoadScene(0);
+  mk::RegisterGameScenes(engine.Scenes());
+  engine.Scenes().LoadScene(static_cast<int>(state.range(0)));
   engine.RunFrames(10);
+  // Keep the start scene on screen: its bar would load the game scene after 2 s.
+  if (auto* start = eng::FindObjectOfType<mk::StartSceneManager>()) start->StopAllRoutines();
   for (auto _ : state) {
     engine.Tick(1.f / 60.f);
     renderer.Finish();
@@ -54,6 +59,10 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   state.counters["rss_without_driver_MB"] = ResidentMegabytes() - driverMegabytes;
   engine.SetRenderer(nullptr);
 }
-BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)
+    ->ArgName("scene")
+    ->Arg(mk::kStartSceneIndex)
+    ->Arg(mk::kGameSceneIndex)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/SceneManageTool.h"
+#include "game/templates/VisualModel.h"
+
+namespace mk {
+namespace {
+
+// Above and behind the board's first rows (the board grows along +z), looking down the board.
+constexpr eng::Vec3 kCameraOffset{0.f, 30.f, -12.f};
+constexpr eng::Vec3 kCameraTarget{0.f, 0.f, 6.5f};
+
+}  // namespace
+
+std::vector<GameScenePart>& GameSceneParts() {
+  static std::vector<GameScenePart> parts;
+  return parts;
+}
+
+GameSceneObjects BuildGameScene() {
+  GameSceneObjects made;
+
+  made.cameraRig = eng::CreateGameObject("CameraRig");
+  eng::GameObject* camera = eng::CreateGameObject("Main Camera", &made.cameraRig->GetTransform());
+  camera->SetTag("MainCamera");
+  made.camera = camera->AddComponent<eng::Camera>();
+  made.camera->FieldOfView = 45.f;
+  made.camera->BackgroundColor = {0.62f, 0.84f, 0.95f, 1.f};
+  camera->GetTransform().SetLocalPosition(kCameraOffset);
+  camera->GetTransform().LookAt(kCameraTarget);
+
+  eng::GameObject* sun = eng::CreateGameObject("Directional Light");
+  sun->AddComponent<eng::Light>();
+  sun->GetTransform().SetEulerAngles({55.f, -35.f, 0.f});
+  eng::RenderSettings::Get().AmbientColor = {0.58f, 0.62f, 0.68f};
+
+  eng::GameObject* ground = eng::CreateGameObject("Ground");
+  ground->GetTransform().SetPosition({0.f, -0.01f, 0.f});
+  auto* grass = ground->AddComponent<eng::MeshRenderer>();
+  grass->MeshData = GameMeshes().Plane({240.f, 240.f});
+  grass->SharedMaterial = GamePaint({0.46f, 0.72f, 0.34f});
+  grass->CastShadows = false;
+
+  made.grid = eng::CreateGameObject("Grid");
+
+  made.canvas = eng::CreateUiObject("Canvas");
+  made.canvas->GetGameObject().AddComponent<eng::Canvas>();
+
+  eng::CreateGameObject("GameManager")->AddComponent<GameManager>();
+  eng::CreateGameObject("SceneManageTool")->AddComponent<SceneManageTool>();
+  eng::CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+
+  for (const GameScenePart& part : GameSceneParts())
+    if (part) part(made);
+  return made;
+}
+
+}  // namespace mk

@@ -1,0 +1,9 @@
+#include "game/ui/PlayFeedBack.h"
+
+#include "game/ui/FeedbackController.h"
+
+namespace mk {
+
+void PlayFeedBack::Play() { FeedbackController::Instance()->Play(feedbackName); }
+
+}  // namespace mk
