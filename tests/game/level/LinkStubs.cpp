@@ -1,16 +1,12 @@
-// Temporary: the board, lifecycle and scene-switch code the level builder
-// calls into, written plainly after their headers, until their own sources
-// are in. Delete this file then.
+// Temporary: the board code the level builder calls into, written plainly
+// after its headers, until the board's own sources are in. Delete this file then.
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "game/grid/BoardData.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCheckBottomRow.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSettings.h"
-#include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
-#include "game/level/SceneManageTool.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -114,16 +110,5 @@ void GridManager::CreateGridObjects(std::vector<InitialGridBoard>& initialGridBo
 void GridManager::RemoveGridSystem() { _gridSystem.reset(); }
 
 void GridCheckBottomRow::SetRowCount(BoardData* newBoardData) { _boardData = newBoardData; }
-
-void LevelManager::LevelStart() {
-  if (WorkAction* start = levelStartAction.Get()) start->SetActionData({});
-}
-
-void SceneManageTool::OpenScene(const std::string& scene) { eng::SceneManager::Current().LoadScene(scene); }
-
-void SceneManageTool::RestartScene() {
-  if (eng::Scene* active = eng::SceneManager::Current().ActiveScene())
-    eng::SceneManager::Current().LoadScene(active->BuildIndex());
-}
 
 }  // namespace mk
