@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "game/content/AssetDatabase.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/templates/TemplateRegistry.h"
 
@@ -189,6 +190,38 @@ TEST_F(LevelCreate, ASavedBoardIsRebuiltFromItsIds) {
   EXPECT_EQ(saved.initialGridBoardData.size(), 2u) << "the saved board is not refilled from the design";
   ASSERT_EQ(missions->GetLevelMissions().size(), 1u);
   EXPECT_EQ(missions->GetLevelMissions().at(&hay)->data.value, 3) << "the saved progress";
+}
+
+TEST_F(LevelCreate, AnUnfinishedLevelResumesFromItsFile) {
+  AssetDatabase catalogue;  // goal items are read back by name
+  catalogue.Add<CellData, PrefabData>(std::make_unique<CellData>("Crate"), "Crate", "CellData", "test", "");
+  const PrefabData* item = catalogue.Find<PrefabData>("Crate");
+  LevelSO& design = *levels[1];
+  design.catalogue = &catalogue;
+  design.gridSettings.initialGridBoards = {Board(GridState::Cell, 0, 0, {item, item}, {&chick}),
+                                           Board(GridState::Unit, 1, 0, {}, {&hen})};
+  design.levelCompleteMission = {Goal(item, 0)};
+
+  builder->CreateLevel(&design);
+  ASSERT_TRUE(log.Contains("Using Fresh Data!"));
+  design.GetBoardData().levelMissions[0].data.value = 1;  // one crate broken
+  design.GetBoardData().initialGridBoardData[1].gridStateId = static_cast<int>(GridState::Empty);
+  design.SaveData();
+  design.LoadBackupData();  // the app quits: memory back to the defaults
+  ASSERT_TRUE(design.GetBoardData().initialGridBoardData.empty());
+
+  design.LoadData();
+  log.Clear();
+  builder->CreateLevel(&design);
+  EXPECT_TRUE(log.Contains("Using Board Data!"));
+  EXPECT_TRUE(log.Contains("Level:Level_1"));
+  const BoardData& resumed = design.GetBoardData();
+  ASSERT_EQ(resumed.initialGridBoardData.size(), 2u);
+  EXPECT_EQ(resumed.initialGridBoardData[1].gridStateId, static_cast<int>(GridState::Empty));
+  ASSERT_EQ(missions->GetLevelMissions().size(), 1u);
+  const MissionData& goal = *missions->GetLevelMissions().at(item);
+  EXPECT_EQ(goal.missionAmount, 2) << "the count made on the first visit, saved with the board";
+  EXPECT_EQ(goal.data.value, 1);
 }
 
 TEST_F(LevelCreate, GoalsKeepOnePerKindAndFillZeroAmountsFromTheBoard) {
