@@ -5,6 +5,7 @@
 #include "LevelFixture.h"
 #include "game/content/AssetDatabase.h"
 #include "game/input/UnitAfterDropController.h"
+#include "game/templates/LevelTemplates.h"
 #include "game/templates/TemplateRegistry.h"
 
 namespace mk {
@@ -22,6 +23,15 @@ ObjectTemplateRef Noting(const std::string& name) {
   });
   return {name};
 }
+
+// A start action that notes when it plays.
+class NotingStart : public WorkAction {
+ public:
+  void ActionPlay() override {
+    Built().push_back("Start played");
+    ActionEnd();
+  }
+};
 
 class LevelCreate : public test::LevelTest {
  protected:
@@ -132,6 +142,8 @@ TEST_F(LevelCreate, AFreshBuildFillsTheBoardDataFromTheDesign) {
   design.gridSettings.initialGridBoards[0].initialGridBoardData.cellIds = {{0, 0, 0}, {0, 0, 0}};
   design.gridSettings.initialGridBoards[1].initialGridBoardData.unitIds = {{0, 1, 0}};
   design.levelCompleteMission = {Goal(&crate, 0), Goal(&hay, 4)};
+  RegisterLevelActionTemplate<NotingStart>(TemplateRegistry::Shared(), "NotingStart", LevelActionRole::Start);
+  mode.levelStartAction = {"NotingStart"};
 
   builder->CreateLevel(&design);
 
@@ -145,8 +157,9 @@ TEST_F(LevelCreate, AFreshBuildFillsTheBoardDataFromTheDesign) {
   EXPECT_EQ(LevelCreateManager::GetLevelSettings().unitSpawnPercent, 30) << "a copy";
   EXPECT_EQ(LevelCreateManager::GetUnitPack(), (std::vector<const PrefabData*>{&chick, &hen}))
       << "the design's first units, boosters left out";
-  EXPECT_EQ(Built().front(), "FeatureA");
-  EXPECT_NE(std::find(Built().begin(), Built().end(), "Tutorial"), Built().end());
+  EXPECT_EQ(Built(), (std::vector<std::string>{"FeatureA", "FeatureB", "Tutorial", "Drop", "OutOfMove",
+                                               "Highlight", "Complete", "Fail", "Start played"}))
+      << "every mode object exists before the start action plays";
 
   const BoardData& saved = design.GetBoardData();
   ASSERT_EQ(saved.initialGridBoardData.size(), 4u);
