@@ -3,6 +3,7 @@
 //   "visual": {"shape": "capsule", "color": "#f6d743", "size": [0.5, 0.6, 0.5], "parts": [...]}
 #include <set>
 
+#include "game/content/ContentFields.h"
 #include "game/content/ContentKinds.h"
 #include "game/data/CellData.h"
 #include "game/data/DiceSO.h"
@@ -12,29 +13,6 @@
 
 namespace mk {
 namespace {
-
-// "Name", or {"template": "Name", "parameters": {...}} for a template that takes settings.
-ObjectTemplateRef ReadTemplate(const AssetReader& fields, std::string_view key) {
-  ObjectTemplateRef ref;
-  const eng::Json* raw = fields.Raw(key);
-  if (!raw) return ref;
-  if (raw->is_string()) {
-    ref.name = raw->get<std::string>();
-  } else if (auto t = raw->is_object() ? fields.Object(key) : std::nullopt) {
-    ref.name = t->String("template");
-    if (const eng::Json* params = t->Raw("parameters"); params && params->is_object())
-      ref.parameters = *params;
-    else if (params)
-      t->Error("parameters", "expected an object, got " + DescribeJson(*params));
-    t->Finish();
-  } else {
-    fields.Error(key, "expected a template name or {\"template\": ..., \"parameters\": {...}}, got " +
-                          DescribeJson(*raw));
-    return ref;
-  }
-  if (ref.name.empty()) fields.Error(key, "names no object template");
-  return ref;
-}
 
 void ReadVisual(const AssetReader& v, Visual& out, int depth) {
   out.shape = v.Enum("shape", VisualShape::Box, &VisualShapeFromName,
@@ -79,25 +57,6 @@ void ReadEntry(PrefabData& e, const AssetReader& fields, std::initializer_list<P
   } else if (!fields.Has("visual")) {
     fields.Error("missing 'visual'; the model and icon are drawn from it");
   }
-}
-
-// Rewards and prices; an amount kept in a data value needs an item that has one.
-std::vector<EventData> ReadAmounts(const AssetReader& fields, std::string_view key) {
-  std::vector<EventData> out;
-  fields.Array(key, [&](AssetReader& a) {
-    EventData& d = out.emplace_back();
-    d.saveInPrefabData = a.Bool("saveInPrefabData", true);
-    d.show = a.Bool("show", false);
-    d.value = a.Int("value", 0);
-    d.prefabData = a.Ref<PrefabData>("prefabData", "catalogue entry");
-    if (!a.Has("prefabData")) a.Error("missing 'prefabData'; name the item");
-    if (d.saveInPrefabData && d.prefabData && !dynamic_cast<const UiPrefabData*>(d.prefabData))
-      a.Error("prefabData", "'" + d.prefabData->Name() +
-                                "' has no data value to hold the amount; name a UiPrefabData or set "
-                                "saveInPrefabData to false");
-    a.Finish();
-  });
-  return out;
 }
 
 void ReadAttributes(const AssetReader& fields, Attributes& a) {

@@ -64,11 +64,17 @@ class ContentKinds {
   std::vector<Check> _checks;
 };
 
-// Every kind the game ships: data values, containers, catalogue entries, packs.
+// Every kind the game ships: data values, containers, catalogue entries, packs, levels.
 ContentKinds StandardContentKinds();
 // The data values and containers.
 void RegisterDataKinds(ContentKinds& kinds);
 // The catalogue entries, dice and packs.
 void RegisterCatalogueKinds(ContentKinds& kinds);
+// The grid editor data, level modes, levels and the level list.
+void RegisterLevelKinds(ContentKinds& kinds);
+
+class TemplateRegistry;
+// Reports every object template a level mode or catalogue entry names that `registry` lacks.
+void CheckTemplateNames(const AssetDatabase& db, const TemplateRegistry& registry, ContentErrors& errors);
 
 }  // namespace mk

@@ -113,6 +113,7 @@ ContentKinds StandardContentKinds() {
   ContentKinds kinds;
   RegisterDataKinds(kinds);
   RegisterCatalogueKinds(kinds);
+  RegisterLevelKinds(kinds);
   return kinds;
 }
 

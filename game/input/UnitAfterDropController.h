@@ -1,4 +1,5 @@
-// The level's switch: may a unit that landed on a cell be picked up again?
+// The level's switch saying whether a unit that landed on a cell may be
+// picked up again; set from the level mode when the level is built.
 #pragma once
 
 #include "engine/core/SingleInstance.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SingleInstance.h"
+#include "game/grid/InitialGridBoard.h"
 #include "game/level/LevelSettings.h"
 
 namespace mk {
@@ -47,6 +48,8 @@ class LevelCreateManager : public eng::SingleInstance<LevelCreateManager> {
   static inline LevelSettings _levelSettings;
   static inline GridSettings* _gridSettings = nullptr;
   static inline std::vector<const PrefabData*> _unitPack;
+  // A resumed board's cell descriptions; its cells point into them until the next build.
+  static inline std::vector<InitialGridBoard> _resumedBoards;
 };
 
 }  // namespace mk

@@ -16,7 +16,7 @@ namespace mk {
 class AssetDatabase;
 class LevelSettingSO;
 
-class LevelSO final : public GameDataSO {
+class LevelSO : public GameDataSO {
  public:
   explicit LevelSO(std::string name, std::string file = {}) : GameDataSO(std::move(name), std::move(file)) {}
 

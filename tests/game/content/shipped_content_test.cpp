@@ -6,6 +6,8 @@
 #include "game/data/CellData.h"
 #include "game/data/PrefabDataPackSO.h"
 #include "game/data/UnitData.h"
+#include "game/level/LevelCollectorSO.h"
+#include "game/level/LevelSettingSO.h"
 
 namespace mk {
 namespace {
@@ -43,6 +45,35 @@ TEST(ShippedContent, ValidatesAndHoldsTheFarm) {
   EXPECT_FALSE(db.All<PrefabDataPackSO>().empty());
   for (const char* key : {"Coin", "Star", "Level", "FakeLevel", "LevelName", "Score", "HighScore"})
     EXPECT_NE(db.Find<BaseData>(key), nullptr) << key;
+}
+
+// Every shipped level can be won: each collect goal has at least that many blocks on its board.
+TEST(ShippedContent, LevelsAreListedAndTheirGoalsReachable) {
+  AssetDatabase db;
+  ASSERT_TRUE(LoadContent(MERGEKEEP_SOURCE_DIR "/content", StandardContentKinds(), db).Ok());
+  const LevelCollectorSO* list = db.Find<LevelCollectorSO>("LevelCollector");
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(list->Count(), 3);
+  int tallest = 0;
+  for (const LevelSO* level : list->levels) {
+    SCOPED_TRACE(level->Name());
+    ASSERT_NE(level->levelSettingSO, nullptr);
+    EXPECT_FALSE(level->levelSettingSO->levelStartAction.Empty());
+    EXPECT_FALSE(level->levelCompleteMission.empty());
+    EXPECT_FALSE(level->levelCompleteRewards.empty());
+    const GridSettings& grid = level->gridSettings;
+    tallest = std::max(tallest, grid.boardSettings.gridHeight);
+    EXPECT_EQ(static_cast<int>(grid.initialGridBoards.size()),
+              grid.boardSettings.gridWidth * grid.boardSettings.gridHeight);
+    for (const MissionData& goal : level->levelCompleteMission) {
+      int blocks = 0;
+      for (const InitialGridBoard& b : grid.initialGridBoards)
+        if (b.gridState == GridState::Cell)
+          blocks += static_cast<int>(std::count(b.cells.begin(), b.cells.end(), goal.data.prefabData));
+      EXPECT_GE(blocks, std::max(goal.missionAmount, 1)) << goal.data.prefabData->Name();
+    }
+  }
+  EXPECT_GE(tallest, 10) << "a board tall enough for its bottom rows to clear";
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace mk {
 namespace {
 
 // A level stand-in: its own object is a saved move count, emptied by Clear.
-class SavedLevel final : public GameDataSO {
+class SavedLevel final : public LevelSO {
  public:
-  explicit SavedLevel(std::string name) : GameDataSO(std::move(name)) {}
+  explicit SavedLevel(std::string name) : LevelSO(std::move(name)) {}
   eng::Json GetJsonObjectData() const override { return {{"lastRowId", lastRowId}}; }
   void SetData(const eng::Json& newData) override { lastRowId = newData.value("lastRowId", 0); }
   void Clear(const std::vector<BaseData*>* values = nullptr) override {

@@ -1,0 +1,103 @@
+#include "game/level/LevelDataManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/data/BaseData.h"
+#include "game/data/JsonManager.h"
+#include "game/data/LevelDataSO.h"
+#include "game/data/MathFormulas.h"
+#include "game/level/LevelCollectorSO.h"
+#include "game/level/LevelCreateManager.h"
+#include "game/level/LevelSettingSO.h"
+#include "game/level/SceneManageTool.h"
+
+namespace mk {
+
+void LevelDataManager::Start() {
+  _levelCreateManager = LevelCreateManager::Instance();
+  JsonManager::Instance()->LoadData();
+  const int count = LevelCount();
+  if (count == 0) {
+    eng::Log::Error("LevelDataManager: the level list is empty; nothing to build");
+    return;
+  }
+  // A replay id past the list (a one-level list, an edited save) would index nothing: keep it in range.
+  int id = GetLevelId();
+  if (id < 0 || id >= count) {
+    eng::Log::Warning("LevelDataManager: level id " + std::to_string(id) + " is outside the list of " +
+                      std::to_string(count) + "; playing the nearest level");
+    id = id < 0 ? 0 : count - 1;
+  }
+  _currentLevel = levelCollectorSo->levels[static_cast<std::size_t>(id)];
+  _levelCreateManager->CreateLevel(_currentLevel);
+}
+
+int LevelDataManager::GetLevelId() {
+  const int level = ReadInt(DataTypes::Level);
+  if (level < LevelCount()) return level;
+  return ReadInt(DataTypes::FakeLevel);
+}
+
+void LevelDataManager::LevelDone() {
+  if (_currentLevel && _currentLevel->levelSettingSO &&
+      _currentLevel->levelSettingSO->levelCompleteBoardDataClean)
+    CleanBoard();
+  static const std::vector<EventData> noRewards;
+  CompleteScreenRequested.Raise(_currentLevel ? _currentLevel->levelCompleteRewards : noRewards);
+}
+
+void LevelDataManager::LevelFail() {
+  if (_currentLevel && _currentLevel->levelSettingSO &&
+      _currentLevel->levelSettingSO->levelFailBoardDataClean)
+    CleanBoard();
+  FailScreenRequested.Raise();
+}
+
+void LevelDataManager::GoNextLevel() {
+  const int count = LevelCount();
+  if (ReadInt(DataTypes::Level) < count) {
+    if (BaseData* level = Value(DataTypes::Level)) level->SetUpdate("1");
+  } else if (BaseData* fake = Value(DataTypes::FakeLevel)) {
+    if (ReadInt(DataTypes::FakeLevel) + 1 < count)
+      fake->SetUpdate("1");
+    else
+      fake->CleanAndUpdate("1");
+  }
+  if (BaseData* name = Value(DataTypes::LevelName)) name->SetUpdate("1");
+  JsonManager::Instance()->SaveData();
+
+  const std::string scene = _currentLevel ? _currentLevel->levelSettings.gameScene : std::string();
+  if (scene.empty())
+    SceneManageTool::Instance()->RestartScene();
+  else
+    SceneManageTool::Instance()->OpenScene(scene);
+}
+
+void LevelDataManager::SetLevelData(int levelId) {
+  if (BaseData* level = Value(DataTypes::Level)) level->SetUpdate(std::to_string(levelId));
+}
+
+void LevelDataManager::CheckLevelName() {
+  if (ReadInt(DataTypes::LevelName) > 0) return;
+  if (BaseData* name = Value(DataTypes::LevelName)) name->SetUpdate("1");
+}
+
+BaseData* LevelDataManager::Value(DataTypes dataType) {
+  BaseData* value = levelDataSo ? levelDataSo->GetObjectData(dataType) : nullptr;
+  if (!value)
+    eng::Log::Error("LevelDataManager: no value '" + std::string(DataTypeName(dataType)) +
+                    "' in the level data container; list it in its baseDataSoArray");
+  return value;
+}
+
+int LevelDataManager::ReadInt(DataTypes dataType) {
+  const BaseData* value = Value(dataType);
+  return value ? MathFormulas::GetIntFromString(value->parameters.Value) : 0;
+}
+
+int LevelDataManager::LevelCount() const { return levelCollectorSo ? levelCollectorSo->Count() : 0; }
+
+void LevelDataManager::CleanBoard() { _currentLevel->RemoveFile(); }
+
+}  // namespace mk
