@@ -23,6 +23,7 @@
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/boot/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -137,6 +138,18 @@ int main(int argc, char** argv) {
     return 2;
   } else {
     eng::Log::Debug("Data folder: " + folder.Value().string());
+  }
+
+  const auto contentFolder = mk::DefaultContentFolder(mk::ExecutablePath(argv[0]));
+  if (!contentFolder) {
+    std::fprintf(stderr, "mergekeep: no content folder found; set MERGEKEEP_CONTENT_DIR\n");
+    return 2;
+  }
+  // Content before the engine's scenes: the game scene reads it, and waking values reads their saves.
+  auto content = mk::GameContent::Load(*contentFolder);
+  if (!content) {
+    std::fprintf(stderr, "mergekeep: %s\n", content.Error().c_str());
+    return 1;
   }
 
   Sound sound;

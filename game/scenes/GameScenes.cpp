@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneManagers.h"
 #include "game/scenes/StartScene.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
@@ -11,6 +12,7 @@
 namespace mk {
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
+  InstallGameSceneManagers();
   [[maybe_unused]] const int start = scenes.Register(kStartSceneName, [](eng::Scene&) { BuildStartScene(); });
   // The start scene's bar shows these preparations while the game scene loads.
   [[maybe_unused]] const int game = scenes.Register(
