@@ -47,7 +47,10 @@ eng::GameObject* BuildUnit(const TemplateArgs& args) {
 
   // The animation parent carries the model, so merges and landings move the toy, not its box.
   eng::GameObject* animParent = eng::CreateGameObject("anim", &root->GetTransform());
-  eng::GameObject* model = BuildVisualModel(visual, &animParent->GetTransform(), scale);
+  // A visual's front is +z; turned round, the toy faces the camera behind the board.
+  eng::GameObject* facing = eng::CreateGameObject("facing", &animParent->GetTransform());
+  facing->GetTransform().SetLocalEulerAngles({0.f, 180.f, 0.f});
+  eng::GameObject* model = BuildVisualModel(visual, &facing->GetTransform(), scale);
   anim->animParent = animParent;
   unit->animManager = anim;
   unit->unitMovement = movement;
@@ -58,6 +61,7 @@ eng::GameObject* BuildUnit(const TemplateArgs& args) {
   const eng::Vec3 lift{0.f, visual.size.y * 0.5f, 0.f};  // the model stands on its origin
   auto* box = root->AddComponent<eng::BoxCollider>((hi - lo) * scale);
   box->Center = ((lo + hi) * 0.5f + lift) * scale;
+  box->Center.z = -box->Center.z;  // turned round with the model
   root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::MoveLayer));
 
   auto* animator = root->AddComponent<eng::Animator>();
