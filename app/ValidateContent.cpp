@@ -5,6 +5,7 @@
 
 #include "game/content/AssetDatabase.h"
 #include "game/content/ContentLoader.h"
+#include "game/templates/TemplateRegistry.h"
 
 namespace mk {
 
@@ -35,7 +36,9 @@ int ValidateContent(const fs::path& folder, std::ostream& out, std::ostream& err
     return 2;
   }
   AssetDatabase db;
-  const ContentLoadReport report = LoadContent(folder, StandardContentKinds(), db);
+  ContentLoadReport report = LoadContent(folder, StandardContentKinds(), db);
+  // Names of object templates are only worth checking once every asset loaded.
+  if (report.Ok()) CheckTemplateNames(db, TemplateRegistry::Shared(), report.errors);
   if (!report.Ok()) {
     for (const ContentError& e : report.errors.All()) err << e.Text() << '\n';
     err << report.errors.Count() << (report.errors.Count() == 1 ? " error" : " errors") << " in content\n";

@@ -7,12 +7,14 @@
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
 #include "game/level/LevelCollectorSO.h"
+#include "game/templates/TemplateRegistry.h"
 
 namespace mk {
 
 eng::Result<std::unique_ptr<GameContent>> GameContent::Load(const std::filesystem::path& folder) {
   std::unique_ptr<GameContent> content(new GameContent());
-  const ContentLoadReport report = LoadContent(folder, StandardContentKinds(), content->_db);
+  ContentLoadReport report = LoadContent(folder, StandardContentKinds(), content->_db);
+  if (report.Ok()) CheckTemplateNames(content->_db, TemplateRegistry::Shared(), report.errors);
   if (!report.Ok()) {
     std::string text = "content in " + folder.string() + " has " + std::to_string(report.errors.Count()) +
                        " error(s):";

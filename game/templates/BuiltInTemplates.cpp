@@ -1,5 +1,6 @@
 // Every template the game ships. Each family of templates registers itself here.
 #include "game/templates/CellTemplates.h"
+#include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/UnitTemplates.h"
@@ -8,6 +9,7 @@ namespace mk {
 
 void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
+  RegisterItemTemplates(registry);
   RegisterLevelTemplates(registry);
   RegisterUnitTemplates(registry);
 }
