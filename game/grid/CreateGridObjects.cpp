@@ -3,42 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/CellData.h"
-#include "game/data/UnitData.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridStateManager.h"
 #include "game/grid/GridSystem.h"
 #include "game/templates/PrefabCreatorScript.h"
-#include "game/units/Unit.h"
+#include "game/units/UnitCreator.h"
 
 namespace mk {
-
-namespace {
-
-// Every unit of the cell's design entry, placed at once (the state becomes Unit).
-void CreateMultipleCellUnit(GridCell& cell) {
-  for (const PrefabData* entry : cell.GetGridBoard()->units) {
-    const auto* data = dynamic_cast<const UnitData*>(entry);
-    if (!data) {
-      eng::Log::Warning("CreateGridObjects: a unit entry of " + cell.GetGridPosition().ToString() +
-                        " is missing or not a UnitData; skipped");
-      continue;
-    }
-    eng::GameObject* go = PrefabCreatorScript::Create(data->unitPrefab, data);
-    Unit* unit = go ? go->GetComponent<Unit>() : nullptr;
-    if (!unit) {
-      eng::Log::Error("CreateGridObjects: unit template '" + data->unitPrefab.name +
-                      "' has no Unit component");
-      if (go) eng::DestroyImmediate(go);
-      continue;
-    }
-    unit->SetLastDropPosition(eng::Vec3{0.f});
-    unit->SetUnitSO(data);
-    cell.SetUnitFast(unit);
-  }
-}
-
-}  // namespace
 
 void CreateGridObjects::CreateGridObject(std::vector<InitialGridBoard>& initialGridBoard,
                                          GridSystem& gridSystem) {
@@ -73,7 +45,7 @@ void CreateGridObjects::CreateGridObject(std::vector<InitialGridBoard>& initialG
 
     cell->SetGridBoard(&board);
     cell->SetCellObject(shelter);
-    if (board.gridState == GridState::Unit) CreateMultipleCellUnit(*cell);
+    if (board.gridState == GridState::Unit) UnitCreator::CreateMultipleCellUnit(cell);
     cell->SetGridState(board.gridState);
   }
 }
