@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/grid/GridCheckBottomRow.h"
 #include "game/level/LevelManager.h"
+#include "game/supply/UnitPlacementSlot.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -13,6 +14,11 @@ void UnitEventManager::ActionEnd() {
 }
 
 void UnitEventManager::DropEndEvent() { Check(); }
+
+void UnitEventManager::OnEnable() {
+  // Every refresh is checked, unless the level is already won.
+  _placementRefreshed = UnitPlacementSlot::PlacementRefreshed.Subscribe([this] { Check(); });
+}
 
 void UnitEventManager::Check() {
   if (LevelManager::Instance()->IsLevelComplete()) return;

@@ -15,6 +15,9 @@ class UnitEventManager : public eng::SingleInstance<UnitEventManager> {
   void ActionEnd();
   // A drop has been handled: the check.
   void DropEndEvent();
+  // A new set of offers in the placement slots runs the check too.
+  void OnEnable() override;
+  void OnDisable() override { _placementRefreshed.Reset(); }
 
  private:
   // The out-of-move check unless the level is complete.
@@ -22,6 +25,8 @@ class UnitEventManager : public eng::SingleInstance<UnitEventManager> {
   // Plays the level's out-of-move action with ControlBottomRow as its end.
   void ControlOutOfMove();
   static void ControlBottomRow();
+
+  eng::Subscription _placementRefreshed;
 };
 
 }  // namespace mk
