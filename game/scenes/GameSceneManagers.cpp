@@ -16,6 +16,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelSettingsManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/UiSceneParts.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackPresets.h"
 #include "game/ui/GridCameraController.h"
@@ -73,6 +74,7 @@ void InstallGameSceneManagers() {
   if (installed) return;
   installed = true;
   GameSceneParts().push_back(&AddGameSceneManagers);
+  GameSceneParts().push_back(&AddGameSceneUi);
 }
 
 }  // namespace mk
