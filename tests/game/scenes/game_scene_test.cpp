@@ -22,11 +22,14 @@ namespace mk {
 namespace {
 
 struct GameSceneTest : ::testing::Test {
-  GameSceneTest() {
+  GameSceneTest() : installed(std::move(GameSceneParts())) {
+    GameSceneParts().clear();
     eng::Screen::SetSize(540, 960);
     RegisterGameScenes(engine.Scenes());
   }
-  ~GameSceneTest() override { GameSceneParts().clear(); }
+  // The game's own parts are installed once per program: later tests still need them.
+  ~GameSceneTest() override { GameSceneParts() = std::move(installed); }
+  std::vector<GameScenePart> installed;
   eng::Engine engine;
 };
 
