@@ -37,20 +37,23 @@ eng::Routine UnitSellAction::SellIe() {
   }
   unit->GetTransform().SetParent(&GetTransform(), true);
 
-  if (auto* grid = dynamic_cast<GridBaseUnit*>(unit.Get()); grid && grid->unitMovement) {
-    auto arrived = std::make_shared<bool>(false);
-    UnitBaseMovement* movement = grid->unitMovement.Get();
+  // Plain loops and flags at the routine's top level: the flags may outlive this action.
+  const std::shared_ptr<bool> arrived = std::make_shared<bool>(true);
+  const std::shared_ptr<bool> vanished = std::make_shared<bool>(false);
+  auto* grid = dynamic_cast<GridBaseUnit*>(unit.Get());
+  UnitBaseMovement* movement = grid ? grid->unitMovement.Get() : nullptr;
+  if (movement) {
+    *arrived = false;
     movement->StartRoutine(RunThenFlag(movement->MoveToPos(eng::Vec3{0.f}, {}, false), arrived));
-    co_await eng::WaitUntil([arrived, unit] { return *arrived || !unit; });
   }
+  while (!*arrived && unit) co_await eng::NextFrame();
   co_await eng::Wait(WaitAfterArrive);
   if (!unit) co_return;  // gone meanwhile: nothing was sold
 
   // Out from under this object first, so its scale-down outlives the action.
   unit->GetTransform().SetParent(GetTransform().Parent(), true);
-  auto vanished = std::make_shared<bool>(false);
   unit->StartRoutine(RunThenFlag(unit->FakeMerge(), vanished));
-  co_await eng::WaitUntil([vanished, unit] { return *vanished || !unit; });
+  while (!*vanished && unit) co_await eng::NextFrame();
   ItemSold.Raise(kind, &GetGameObject());
   ActionEnd();
 }

@@ -96,12 +96,13 @@ TEST(LevelSpineFlow, WinningMovesThroughTheListThenReplaysFromFakeLevel) {
   GameHarness game;
   game.Start();
   const auto& levels = game.Content().Levels()->levels;
-  ASSERT_EQ(levels.size(), 3u);
-  // Ids played: 0, 1, 2, then FakeLevel (1) and on; past the end it wraps to 1, never 0 or 3.
-  const int expected[] = {0, 1, 2, 1, 2, 1, 2};
-  for (int round = 0; round < 7; ++round) {
+  const int count = static_cast<int>(levels.size());
+  ASSERT_GE(count, 3);
+  // Ids played: 0 .. count - 1, then FakeLevel (1) and on; past the end it wraps to 1, never 0 or count.
+  auto expected = [count](int round) { return round < count ? round : 1 + (round - count) % (count - 1); };
+  for (int round = 0; round < 2 * count + 1; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(game.BuiltLevel(), levels[expected[round]]);
+    ASSERT_EQ(game.BuiltLevel(), levels[expected(round)]);
     EXPECT_EQ(Value(game, DataTypes::LevelName), round + 1);
     LevelDataManager::Instance()->GoNextLevel();
     game.Frames(2);  // the scene reload, then the next level's first frame

@@ -54,7 +54,7 @@ TEST_F(MergeModeActionsTest, RefillSendsOneUnitToEachEmptyCellAndReportsOnceAfte
   });
   eng::GameObject* go = eng::CreateGameObject("Fill");
   go->GetTransform().SetPosition({10.f, 0.f, -6.f});
-  auto* fill = go->AddComponent<RandomFillAction>();
+  eng::Ref<RandomFillAction> fill = go->AddComponent<RandomFillAction>();
   bool ended = false;
   fill->SetActionData([&ended] { ended = true; });
   EXPECT_EQ(fill->GetCreateCount(), 2);

@@ -56,8 +56,9 @@ TEST_F(OutOfMoveTest, OneEmptyCellInPlayIsAMoveWhateverTheSlotsHold) {
   EXPECT_TRUE(Play());
   EXPECT_EQ(failScreens, 0);
   EXPECT_FALSE(check->otoDestroy);
+  const eng::Ref<PlacementOutOfMoveControl> kept(check);
   Frames(1);
-  EXPECT_TRUE(check);  // kept: it is played again and again
+  EXPECT_TRUE(kept);  // kept: it is played again and again
 }
 
 TEST_F(OutOfMoveTest, AFullBoardIsAMoveOnlyWhileAnOfferMatchesAUnitInPlay) {
