@@ -16,6 +16,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelSettingsManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/InputSceneParts.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackPresets.h"
 #include "game/ui/GridCameraController.h"
@@ -63,6 +64,7 @@ void AddGameSceneManagers(const GameSceneObjects& made) {
   progression->levelCollectorSo = content->Levels();
   progression->levelDataSo = content->LevelData();
 
+  AddInputSceneParts(made);
   BuildFeedbackController();
   BuildSceneConfetti(nullptr, kConfettiCentre, kConfettiWidth);
   if (made.cameraRig) made.cameraRig->AddComponent<GridCameraController>();

@@ -1,0 +1,139 @@
+// An ordinary unit under the finger: picked, held ahead of the finger, handed
+// to the drop rules on release, and its glides onto a cell or back.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/grid/CellShelter.h"
+#include "game/input/UnitAfterDropController.h"
+#include "game/input/UnitDragMovement.h"
+#include "game/ui/AnimManager.h"
+#include "tests/game/input/InputBoard.h"
+
+namespace mk::testing {
+namespace {
+
+// Runs a move routine as a nested routine and notes when it hands back.
+class MoveDriver : public eng::Component {
+ public:
+  eng::Routine CellIe(eng::Ref<UnitDragMovement> m) {
+    co_await m->MoveToCellIe(nullptr, [this] { calledAt = eng::Time::Seconds(); });
+    endedAt = eng::Time::Seconds();
+  }
+  eng::Routine PosIe(eng::Ref<UnitDragMovement> m, eng::Vec3 to) {
+    co_await m->MoveToPos(
+        to, [this] { calledAt = eng::Time::Seconds(); }, false);
+    endedAt = eng::Time::Seconds();
+  }
+  double calledAt = -1, endedAt = -1;
+};
+
+class UnitDragTest : public InputBoard {
+ protected:
+  void SetUp() override {
+    MakeBoard(3, 3);
+    kind = Kind("Chick");
+    slotUnit = UnitCreator::CreateUnit(kSlot, kind);
+    drag = slotUnit->GetComponent<UnitDragMovement>();
+    ASSERT_NE(drag, nullptr);
+    drag->CanMoveControl(true);  // the slot's arrival
+  }
+  static constexpr eng::Vec3 kSlot{0.f, 0.f, -4.f};
+  UnitData* kind = nullptr;
+  eng::GameObject* slotUnit = nullptr;
+  UnitDragMovement* drag = nullptr;
+  eng::LogCapture log;
+};
+
+TEST_F(UnitDragTest, PickedUnitFollowsTheFingerAndGoesBackWhenTheRulesRefuse) {
+  Unit* onBoard = Place(0, 1, kind);
+  auto* other = onBoard->GetComponent<UnitDragMovement>();
+  other->CanMoveControl(true);
+  AnimManager* anim = slotUnit->GetComponent<AnimManager>();
+  const eng::Vec3 resting = anim->animParent->GetTransform().LocalScale();
+
+  Press(kSlot + eng::Vec3{0.f, 0.3f, 0.f});
+  EXPECT_TRUE(log.Contains("On Selected!"));
+  EXPECT_TRUE(drag->isMoving);
+  EXPECT_EQ(broadcasts, std::vector<bool>{true});
+  // Every other unit is surface while one is dragged; the dragged one stays pickable.
+  EXPECT_EQ(onBoard->GetGameObject().Layer(), Layer(UnitBaseMovement::StopLayer));
+  EXPECT_EQ(slotUnit->Layer(), Layer(UnitBaseMovement::MoveLayer));
+
+  DragTo({2.f, 0.f, 2.f});
+  // Held 2 ahead of the surface point, at the point's height raised to 0.25.
+  const eng::Vec3 held = slotUnit->GetTransform().Position();
+  EXPECT_NEAR(held.x, 2.f, 0.05f);
+  EXPECT_FLOAT_EQ(held.y, 0.25f);
+  EXPECT_NEAR(held.z, 4.f, 0.05f);
+  EXPECT_GT(anim->animParent->GetTransform().LocalScale().x, resting.x);
+
+  Release({2.f, 0.f, 2.f});
+  EXPECT_TRUE(log.Contains("On Dropped!"));
+  EXPECT_TRUE(log.Contains("Can Not Drop Here!"));
+  EXPECT_FALSE(drag->isMoving);
+  EXPECT_EQ(broadcasts, (std::vector<bool>{true, false}));
+  EXPECT_EQ(onBoard->GetGameObject().Layer(), Layer(UnitBaseMovement::MoveLayer));
+  Frames(1);
+  EXPECT_FALSE(drag->canMove);  // switched off from the frame after the release
+
+  Seconds(1.f);
+  EXPECT_EQ(slotUnit->GetTransform().Position(), kSlot);
+  EXPECT_TRUE(drag->canMove);  // sent back with its touch trigger on
+}
+
+TEST_F(UnitDragTest, AUnitThatCannotMoveIsNeitherPickedNorMoved) {
+  drag->CanMoveControl(false);
+  slotUnit->SetLayer(Layer(UnitBaseMovement::MoveLayer));  // even when the layer says otherwise
+  Press(kSlot + eng::Vec3{0.f, 0.3f, 0.f});
+  DragTo({2.f, 0.f, 2.f});
+  EXPECT_FALSE(log.Contains("On Selected!"));
+  EXPECT_TRUE(broadcasts.empty());
+  drag->OnTouching({2.f, 0.f, 2.f});
+  EXPECT_EQ(slotUnit->GetTransform().Position(), kSlot);
+}
+
+TEST_F(UnitDragTest, AfterDropSwitchDecidesWhetherALandedUnitCanBePickedAgain) {
+  for (bool after : {false, true}) {
+    SCOPED_TRACE(after);
+    UnitAfterDropController::Instance()->SetAfterDrop(after);
+    eng::GameObject* go = UnitCreator::CreateUnit(kSlot, kind);
+    auto* m = go->GetComponent<UnitDragMovement>();
+    // What a release and an accepted drop do: pick-up off, the cell takes the unit, it glides there.
+    m->CanMoveControl(false);
+    GridCell* cell = Cell(after ? 1 : -1, 2);
+    cell->SetUnit(go->GetComponent<Unit>());
+    Seconds(1.f);
+    EXPECT_EQ(go->GetTransform().LocalPosition(), eng::Vec3(0.f));
+    EXPECT_EQ(m->canMove, after);
+    EXPECT_EQ(go->Layer(), Layer(after ? UnitBaseMovement::MoveLayer : UnitBaseMovement::StopLayer));
+  }
+  // A unit sent back to its slot can always be picked again.
+  drag->CanMoveControl(false);
+  slotUnit->GetComponent<Unit>()->BackToPreviousCell();
+  Seconds(1.f);
+  EXPECT_TRUE(drag->canMove);
+}
+
+TEST_F(UnitDragTest, GlideOfFourHandsOverAfterHalfOrAllOfItPlusABeat) {
+  // Millisecond frames, so the hand-over times show to the millisecond.
+  constexpr float kMs = 0.001f;
+  auto* driver = eng::CreateGameObject("driver")->AddComponent<MoveDriver>();
+  struct Case {
+    bool toCell;
+    double handOver;
+  };
+  for (const Case& c : {Case{true, 0.065 + 0.0325}, Case{false, 0.13 + 0.0325}}) {
+    SCOPED_TRACE(c.toCell);
+    slotUnit->GetTransform().SetLocalPosition(c.toCell ? eng::Vec3{0.f, 0.f, 4.f} : eng::Vec3{0.f});
+    driver->calledAt = driver->endedAt = -1;
+    const double t0 = Now();
+    driver->StartRoutine(c.toCell ? driver->CellIe(drag) : driver->PosIe(drag, {0.f, 0.f, 4.f}));
+    engine.RunFrames(300, kMs);
+    EXPECT_NEAR(driver->calledAt - t0, c.handOver, 0.0025);
+    EXPECT_NEAR(driver->endedAt - t0, c.handOver, 0.0025);
+  }
+}
+
+}  // namespace
+}  // namespace mk::testing
