@@ -73,4 +73,10 @@ int LogCapture::Count(std::string_view text) const {
       std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
+int LogCapture::CountMentions(std::string_view part) const {
+  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) {
+    return l.text.find(part) != std::string::npos;
+  }));
+}
+
 }  // namespace eng

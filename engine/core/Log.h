@@ -44,6 +44,9 @@ class LogCapture {
 
   const std::vector<LogLine>& Lines() const { return _lines; }
   bool Contains(std::string_view text) const;
+  // Lines holding `part` anywhere in their text.
+  int CountMentions(std::string_view part) const;
+  bool Mentions(std::string_view part) const { return CountMentions(part) > 0; }
   int Count(std::string_view text) const;
   void Clear() { _lines.clear(); }
 

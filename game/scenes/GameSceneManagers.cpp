@@ -17,6 +17,7 @@
 #include "game/level/LevelSettingsManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/InputSceneParts.h"
+#include "game/scenes/UiSceneParts.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackPresets.h"
 #include "game/ui/GridCameraController.h"
@@ -75,6 +76,7 @@ void InstallGameSceneManagers() {
   if (installed) return;
   installed = true;
   GameSceneParts().push_back(&AddGameSceneManagers);
+  GameSceneParts().push_back(&AddGameSceneUi);
 }
 
 }  // namespace mk

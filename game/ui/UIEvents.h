@@ -7,13 +7,18 @@
 namespace mk {
 
 struct UIEvents {
+  // Raised with the new state each time the signal is set, even to the same value.
   static inline eng::Event<bool> PopupActive;
+  // The state last raised.
   static inline bool IsPopupActive = false;
 
+  // Sets the signal and tells every listener.
   static void OnPopupActive(bool active) {
     IsPopupActive = active;
     PopupActive.Raise(active);
   }
+  // The same; the name screens and level steps use.
+  static void OnOnPopupActive(bool obj) { OnPopupActive(obj); }
 };
 
 }  // namespace mk

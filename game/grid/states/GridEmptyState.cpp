@@ -1,30 +1,16 @@
 #include "game/grid/states/GridEmptyState.h"
 
 #include "engine/tween/Tween.h"
+#include "game/grid/states/StateMotion.h"
 
 namespace mk {
 
-void PulseScale(eng::GameObject& target) {
-  eng::Tween::Scale(target.GetTransform(), 1.f / 1.15f, 0.25f).SetLoops(-1, eng::LoopType::Yoyo);
-}
-
-void GridEmptyState::ActivateState() {
-  eng::GameObject* anim = animParent.Get();
-  if (!anim) return;
-  eng::Tween::Kill(anim->GetTransform());
-  eng::Tween::Scale(anim->GetTransform(), 1.f, 0.35f);
-}
+void GridEmptyState::ActivateState() { GrowIn(animParent.Get()); }
 
 void GridEmptyState::DisableState() {
   BaseHighlightActivate(false);
   UnitHighlightActivate(false);
-  eng::GameObject* anim = animParent.Get();
-  if (!anim) return;
-  eng::Tween::Kill(anim->GetTransform());
-  eng::Ref<eng::GameObject> ref = anim;
-  eng::Tween::Scale(anim->GetTransform(), 0.f, 0.25f).OnComplete([ref] {
-    if (ref) ref->GetTransform().SetLocalScale(eng::Vec3{0.f});
-  });
+  ShrinkAway(animParent.Get());
 }
 
 void GridEmptyState::Highlight(bool stat) {

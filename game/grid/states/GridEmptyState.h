@@ -21,7 +21,4 @@ class GridEmptyState : public GridStateManager {
   void UnitHighlightActivate(bool stat);
 };
 
-// The tile pulse shared by the empty and unit states: to 1/1.15 in 0.25 s, back and forth for ever.
-void PulseScale(eng::GameObject& target);
-
 }  // namespace mk

@@ -133,10 +133,7 @@ TEST(Font, FullAtlasShowsTheBoxWithOneWarning) {
   EXPECT_GT(baked, 20);
   EXPECT_GT(boxed, 20);
   EXPECT_TRUE(font.GetGlyph(U'\u03A9').Fallback) << "nor is there room for new ones";
-  int warnings = 0;
-  for (const eng::LogLine& l : log.Lines())
-    warnings += l.text.find("glyph atlas is full") != std::string::npos;
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(log.CountMentions("glyph atlas is full"), 1);
 }
 
 class FontFiles : public ::testing::Test {

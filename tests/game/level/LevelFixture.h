@@ -99,11 +99,7 @@ class LevelTest : public ::testing::Test {
     fakeLevel.CleanAndUpdate(std::to_string(fakeValue));
   }
   // Whether a line contains `part`.
-  bool Logged(const std::string& part) const {
-    for (const eng::LogLine& line : log.Lines())
-      if (line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return log.Mentions(part); }
   std::vector<std::string> Lines() const {
     std::vector<std::string> out;
     for (const eng::LogLine& line : log.Lines())

@@ -13,13 +13,6 @@
 namespace mk {
 namespace {
 
-// Whether a captured line contains `part`.
-bool Mentions(const eng::LogCapture& log, const std::string& part) {
-  for (const eng::LogLine& line : log.Lines())
-    if (line.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // Notes each play under its role in a shared script.
 class ScriptedAction : public WorkAction {
  public:
@@ -89,7 +82,7 @@ TEST_F(LevelManagerTest, AnEndingWithNoActionStillCountsAndIsLogged) {
   manager->levelCompleteAction = nullptr;
   manager->LevelComplete();
   EXPECT_TRUE(manager->IsLevelComplete());
-  EXPECT_TRUE(Mentions(log, "no complete action"));
+  EXPECT_TRUE(log.Mentions("no complete action"));
   manager->LevelFail();
   EXPECT_FALSE(manager->IsLevelFail());
 }

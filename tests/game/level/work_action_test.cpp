@@ -17,13 +17,6 @@
 namespace mk {
 namespace {
 
-// Whether a captured line contains `part`.
-bool Mentions(const eng::LogCapture& log, const std::string& part) {
-  for (const eng::LogLine& line : log.Lines())
-    if (line.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // Ends when told to, counting its plays.
 class HeldAction : public WorkAction {
  public:
@@ -123,7 +116,7 @@ TEST_F(WorkActionPlayerTest, PlaysACopyAtItsPositionAndRunsItsListWhenTheCopyEnd
 TEST_F(WorkActionPlayerTest, RefusesTemplatesThatGiveNoAction) {
   player->workActionPrefab = {"NoActionTest"};
   EXPECT_FALSE(player->PlayAction());
-  EXPECT_TRUE(Mentions(log, "has no WorkAction"));
+  EXPECT_TRUE(log.Mentions("has no WorkAction"));
   Frame();
   EXPECT_EQ(eng::FindGameObject("Bare"), nullptr) << "the useless copy is removed";
 

@@ -18,13 +18,6 @@
 namespace mk {
 namespace {
 
-// Whether a captured line contains `part`.
-bool Mentions(const eng::LogCapture& log, const std::string& part) {
-  for (const eng::LogLine& line : log.Lines())
-    if (line.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 TEST(StartSceneProgressTest, ReadsTheLoadAsFullAtNineTenthsAndTruncatesThePercent) {
   struct Case {
     float load;
@@ -105,7 +98,7 @@ TEST_F(StartSceneTest, AnUnknownSceneToLoadIsLoggedAndTheBarStaysAtZero) {
   engine.RunFrames(150);
   EXPECT_FALSE(InGame());
   EXPECT_EQ(Label(), "%0");
-  EXPECT_TRUE(Mentions(log, "no scene with build index 7"));
+  EXPECT_TRUE(log.Mentions("no scene with build index 7"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "game/scenes/UiSceneParts.h"
+
+#include "engine/core/World.h"
+#include "game/scenes/GameScene.h"
+#include "game/ui/IngameUiBuilder.h"
+#include "game/ui/UiManager.h"
+
+namespace mk {
+
+void AddGameSceneUi(const GameSceneObjects& made) {
+  // First, so the screens built next list themselves with this one.
+  eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
+  BuildIngameUi(made.canvas);
+}
+
+}  // namespace mk
