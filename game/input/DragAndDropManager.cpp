@@ -54,7 +54,10 @@ void ForgetIfGone(I*& held, eng::Ref<eng::Object>& owner) {
 }  // namespace
 
 void DragAndDropManager::ForgetGone() {
+  const bool wasDragging = _dragAndDropObject != nullptr;
   ForgetIfGone(_dragAndDropObject, _dragOwner);
+  // A dragged object destroyed mid-drag still ends the drag, or every other unit stays surface.
+  if (wasDragging && !_dragAndDropObject) OnTouching.Raise(false);
   ForgetIfGone(_tapObject, _tapOwner);
   ForgetIfGone(_tapMoveObject, _tapMoveOwner);
   ForgetIfGone(_workArea, _workAreaOwner);

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/DragAndDropInterfaces.h"
+#include "game/input/DragTestObject.h"
+#include "game/input/TapButton3D.h"
 #include "game/ui/UIEvents.h"
 #include "tests/game/input/InputBoard.h"
 
@@ -200,6 +203,51 @@ TEST_F(DragAndDropManagerTest, TapsSelectAMovableThenSendItToTheNextTapped) {
     eng::DestroyImmediate(&a->GetGameObject());
     eng::DestroyImmediate(&b->GetGameObject());
   }
+}
+
+TEST_F(DragAndDropManagerTest, ADraggedObjectDestroyedMidDragEndsTheDrag) {
+  auto* box = Box<FakeDraggable>("box", {0.f, 0.5f, 0.f}, UnitBaseMovement::MoveLayer);
+  Press({0.f, 0.5f, 0.f});
+  eng::Destroy(&box->GetGameObject());  // gone at the end of the next frame
+  DragTo({2.f, 0.f, 2.f});
+  DragTo({3.f, 0.f, 2.f});
+  EXPECT_EQ(manager->Dragged(), nullptr);
+  EXPECT_EQ(broadcasts, (std::vector<bool>{true, false}));
+  Release({2.f, 0.f, 2.f});
+  EXPECT_EQ(broadcasts.size(), 2u);
+}
+
+TEST_F(DragAndDropManagerTest, TestDraggableRidesAboveAndBehindTheFingerWithItsBodyHeld) {
+  eng::GameObject* go = eng::CreateGameObject("test box");
+  go->GetTransform().SetPosition({0.f, 0.5f, 0.f});
+  go->GetTransform().SetLocalScale({1.f, 2.f, 1.f});
+  go->AddComponent<eng::BoxCollider>(eng::Vec3{1.f});
+  auto* body = go->AddComponent<eng::Rigidbody>();
+  body->IsKinematic = false;
+  go->AddComponent<DragTestObject>();
+  EXPECT_EQ(go->Layer(), Layer(UnitBaseMovement::MoveLayer));
+
+  Press({0.f, 0.5f, 0.f});
+  EXPECT_TRUE(log.Contains("On Selected!"));
+  EXPECT_TRUE(body->IsKinematic);
+  // Each frame two thirds (40 / 60) of the way to (x, y + 2, z + 3) of the surface point.
+  go->GetTransform().SetPosition({0.f, 0.f, 0.f});
+  DragTo({3.f, 0.f, 3.f});
+  EXPECT_NEAR(glm::distance(go->GetTransform().Position(), eng::Vec3{3.f, 2.25f, 6.f} * (2.f / 3.f)), 0.f,
+              0.02f);
+  Release({3.f, 0.f, 3.f});
+  EXPECT_TRUE(log.Contains("On Dropped!"));
+  EXPECT_FALSE(body->IsKinematic);
+}
+
+TEST_F(DragAndDropManagerTest, TapButtonRaisesItsTapOnThePressAndItsReleaseAtTouchEnd) {
+  auto* button = Box<TapButton3D>("button", {0.f, 0.5f, 0.f}, UnitBaseMovement::MoveLayer);
+  eng::Subscription tapped = button->tapEvent.Subscribe([&] { journal.push_back("tap"); });
+  eng::Subscription released = button->releaseEvent.Subscribe([&] { journal.push_back("release"); });
+  Press({0.f, 0.5f, 0.f});
+  EXPECT_EQ(journal, std::vector<std::string>{"tap"});
+  Release({0.f, 0.5f, 0.f});
+  EXPECT_EQ(journal, (std::vector<std::string>{"tap", "release"}));
 }
 
 }  // namespace

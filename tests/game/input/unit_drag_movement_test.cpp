@@ -16,11 +16,11 @@ namespace {
 // Runs a move routine as a nested routine and notes when it hands back.
 class MoveDriver : public eng::Component {
  public:
-  eng::Routine CellIe(eng::Ref<UnitDragMovement> m) {
+  eng::Routine CellIe(eng::Ref<UnitBaseMovement> m) {
     co_await m->MoveToCellIe(nullptr, [this] { calledAt = eng::Time::Seconds(); });
     endedAt = eng::Time::Seconds();
   }
-  eng::Routine PosIe(eng::Ref<UnitDragMovement> m, eng::Vec3 to) {
+  eng::Routine PosIe(eng::Ref<UnitBaseMovement> m, eng::Vec3 to) {
     co_await m->MoveToPos(
         to, [this] { calledAt = eng::Time::Seconds(); }, false);
     endedAt = eng::Time::Seconds();
@@ -119,19 +119,29 @@ TEST_F(UnitDragTest, GlideOfFourHandsOverAfterHalfOrAllOfItPlusABeat) {
   // Millisecond frames, so the hand-over times show to the millisecond.
   constexpr float kMs = 0.001f;
   auto* driver = eng::CreateGameObject("driver")->AddComponent<MoveDriver>();
+  eng::GameObject* stackable = UnitCreator::CreateUnit({0.f, 0.f, 0.f}, Kind("Hay", "StackableUnit"));
   struct Case {
+    const char* what;
+    eng::GameObject* unit;
     bool toCell;
     double handOver;
   };
-  for (const Case& c : {Case{true, 0.065 + 0.0325}, Case{false, 0.13 + 0.0325}}) {
-    SCOPED_TRACE(c.toCell);
-    slotUnit->GetTransform().SetLocalPosition(c.toCell ? eng::Vec3{0.f, 0.f, 4.f} : eng::Vec3{0.f});
+  const Case cases[] = {
+      {"drag onto a cell", slotUnit, true, 0.065 + 0.0325},
+      {"drag back", slotUnit, false, 0.13 + 0.0325},
+      {"tap-mode back", stackable, false, 0.065 + 0.0325},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* m = c.unit->GetComponent<UnitBaseMovement>();
+    c.unit->GetTransform().SetLocalPosition(c.toCell ? eng::Vec3{0.f, 0.f, 4.f} : eng::Vec3{0.f});
     driver->calledAt = driver->endedAt = -1;
     const double t0 = Now();
-    driver->StartRoutine(c.toCell ? driver->CellIe(drag) : driver->PosIe(drag, {0.f, 0.f, 4.f}));
+    driver->StartRoutine(c.toCell ? driver->CellIe(m) : driver->PosIe(m, {0.f, 0.f, 4.f}));
     engine.RunFrames(300, kMs);
     EXPECT_NEAR(driver->calledAt - t0, c.handOver, 0.0025);
     EXPECT_NEAR(driver->endedAt - t0, c.handOver, 0.0025);
+    EXPECT_EQ(c.unit->GetTransform().LocalPosition(), (c.toCell ? eng::Vec3(0.f) : eng::Vec3(0.f, 0.f, 4.f)));
   }
 }
 
