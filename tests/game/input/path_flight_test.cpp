@@ -123,5 +123,35 @@ TEST_F(FlightTest, ASecondFlightStartsFromTheFirstAnchorOfItsNewCurve) {
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(FlightTest, AProjectileWiredToItsPathFliesOnItsFirstFrameAndFollowsPathChanges) {
+  ABPathMaker* maker = Path({0.f, 0.f, 0.f}, {12.f, 0.f, 0.f});
+  eng::GameObject* shot = nullptr;
+  ABPathFollower* follower = nullptr;
+  {
+    eng::BuildScope wiring;  // wired before it wakes, as a template does
+    shot = eng::CreateGameObject("shot");
+    follower = shot->AddComponent<ABPathFollower>();
+    follower->pathHolder = maker->pathHolder;
+    follower->otoStart = true;
+    follower->SetSpeed(30.f);
+  }
+  EXPECT_EQ(shot->GetTransform().Position(), eng::Vec3(0.f));  // put on the first anchor when woken
+
+  // A change to the curve re-reads how far along it the object stands.
+  shot->GetTransform().SetPosition({12.f, 0.f, 0.f});
+  maker->pathHolder->NotifyPathModified();
+  EXPECT_NEAR(follower->DistanceTravelled(), maker->pathHolder->GetVertexPath().Length(), 1e-3f);
+  shot->GetTransform().SetPosition({0.f, 0.f, 0.f});
+  maker->pathHolder->NotifyPathModified();
+  EXPECT_FLOAT_EQ(follower->DistanceTravelled(), 0.f);
+
+  int completions = 0;
+  eng::Subscription done = follower->PathCompleted.Subscribe([&](eng::GameObject*) { ++completions; });
+  engine.RunFrames(120);
+  EXPECT_EQ(completions, 1);
+  // At 30 a step moves 60 % of the gap, so it trails further than a tap move.
+  EXPECT_LT(glm::distance(shot->GetTransform().Position(), eng::Vec3(12.f, 0.f, 0.f)), 0.5f);
+}
+
 }  // namespace
 }  // namespace mk
