@@ -45,6 +45,8 @@ void GameHarness::Quit() {
   _engine->Quit();
   _engine.reset();
   _content.reset();
+  // The last level's records point into the content just freed.
+  LevelCreateManager::ResetStatics();
 }
 
 void GameHarness::Frames(int n) {
