@@ -9,6 +9,7 @@
 
 namespace mk {
 
+class CellShelter;
 class GridCell;
 class HighlightRules;
 class Unit;
@@ -29,7 +30,8 @@ class UnitHighLightManager : public eng::SingleInstance<UnitHighLightManager> {
   void ShowEmptyCells(bool stat);
 
  private:
-  std::vector<GridCell*> _highlightedGridCells;
+  // Lit cells by their cell objects, so a board removed meanwhile is never read.
+  std::vector<eng::Ref<CellShelter>> _highlightedGridCells;
   std::optional<std::vector<GridCell*>> _lastHighlightedBaseGrid = std::vector<GridCell*>{};
   eng::Ref<Unit> _canMergeUnit;
 };
