@@ -62,6 +62,13 @@ void UnitHighLightManager::CleanData() {
   _canMergeUnit = nullptr;
 }
 
+std::vector<GridCell*> UnitHighLightManager::HighlightedCells() const {
+  std::vector<GridCell*> cells;
+  for (const eng::Ref<CellShelter>& shelter : _highlightedGridCells)
+    if (shelter) cells.push_back(shelter->GetGridCell());
+  return cells;
+}
+
 void UnitHighLightManager::ShowEmptyCells(bool stat) {
   for (const eng::Ref<CellShelter>& shelter : GridObjectsManager::GetCellObjects(GridState::Empty))
     if (shelter)

@@ -28,6 +28,8 @@ class UnitHighLightManager : public eng::SingleInstance<UnitHighLightManager> {
   void CleanData();
   // Every empty cell's base marker on or off.
   void ShowEmptyCells(bool stat);
+  // The cells lit since the last clean, in lighting order (debug views and tests).
+  std::vector<GridCell*> HighlightedCells() const;
 
  private:
   // Lit cells by their cell objects, so a board removed meanwhile is never read.
