@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 
 #include "game/grid/GridSlotControl.h"
@@ -45,8 +44,7 @@ TEST_F(DropRulesTest, TheFirstUsableSurroundingCellWinsInSurroundOrder) {
     SCOPED_TRACE(k);
     // Rows z = 2, 1, 0 of x = -1, 0, 1: cells before k in the order are closed, k holds a chick, later ones
     // are empty.
-    std::array<std::array<std::string, 3>, 3> grid{};
-    for (auto& row : grid) row.fill("#");
+    std::vector<std::vector<std::string>> grid(3, std::vector<std::string>(3, "#"));
     grid[1][1] = "P";
     for (std::size_t i = k; i < around.size(); ++i)
       grid[2 - around[i].z][around[i].x + 1] = i == k ? "C" : ".";
