@@ -22,6 +22,9 @@ TEST(RulesFlow, TheMergeModeDropsAndMergesOnTheFirstLevel) {
   GameHarness game;
   game.Start();
   game.Frames(3);
+  // The scene holds the managers (a bare instance would be made on its own object).
+  EXPECT_EQ(UnitDropManager::Instance()->GetGameObject().Name(), "UnitManager");
+  EXPECT_EQ(UnitHighLightManager::Instance()->GetGameObject().Name(), "UnitManager");
   EXPECT_NE(dynamic_cast<MergeDropRules*>(UnitDropManager::Instance()->dropRules.Get()), nullptr);
   EXPECT_NE(dynamic_cast<MergeHighlightRules*>(UnitHighLightManager::Instance()->highlightRules.Get()),
             nullptr);
