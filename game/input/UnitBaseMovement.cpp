@@ -8,6 +8,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/tween/Tween.h"
 #include "game/input/UnitAfterDropController.h"
+#include "game/input/UnitHighLightManager.h"
 #include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/ui/FeedbackController.h"
@@ -36,6 +37,10 @@ eng::Routine UnitBaseMovement::MoveToPos(eng::Vec3 movePos, Callback endAction, 
   (void)endAction;
   (void)activateTouchTrigger;
   co_return;
+}
+
+void UnitBaseMovement::OnHighLight() {
+  UnitHighLightManager::Instance()->OnHighlight({&GetGameObject()}, true);
 }
 
 void UnitBaseMovement::CanMoveControl(bool stat) {

@@ -29,8 +29,8 @@ class UnitBaseMovement : public eng::Component {
   bool canMove = false;
   bool isMoving = false;  // dragged or on a tap move: ignores the drag broadcast
 
-  // Asks the highlight rules for the closest usable cell (no rules yet: nothing).
-  virtual void OnHighLight() {}
+  // Asks the highlight manager to light around the closest usable cell for this unit.
+  virtual void OnHighLight();
   // Settles the unit on its new cell; the base ends at once without calling back.
   virtual eng::Routine MoveToCellIe(CellShelter* newCellShelter, Callback endAction);
   // Sends the unit to a local position; the base ends at once without calling back.
