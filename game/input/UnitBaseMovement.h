@@ -34,7 +34,7 @@ class UnitBaseMovement : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Asks the highlight manager to light around the unit's closest usable cell.
+  // Asks the highlight manager to light around the closest usable cell for this unit.
   virtual void OnHighLight();
   // Settles the unit on its new cell; the base ends at once without calling back.
   virtual eng::Routine MoveToCellIe(CellShelter* newCellShelter, Callback endAction);

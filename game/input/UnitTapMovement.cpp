@@ -59,6 +59,9 @@ eng::Routine UnitTapMovement::FlyIe(eng::Ref<CellShelter> target, Callback endAc
   });
   follower->SetPath(maker->pathHolder.Get());
   follower->SetSpeed(FlightSpeed);
+  // The blocks the unit's actions will hit light while it flies.
+  for (GridCell* hit : unit->GetActionGrids(cell))
+    if (hit && hit->GetGridState() == GridState::Cell) hit->HighLightControl(true);
 
   co_await follower->MoveToPositionIe();
   GroundTouchParticle();

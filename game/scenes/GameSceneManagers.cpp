@@ -11,6 +11,8 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/input/UnitAfterDropController.h"
+#include "game/input/UnitDropManager.h"
+#include "game/input/UnitHighLightManager.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelDataManager.h"
@@ -54,6 +56,8 @@ void AddGameSceneManagers(const GameSceneObjects& made) {
   units->AddComponent<UnitManager>();
   units->AddComponent<UnitEventManager>();
   units->AddComponent<UnitAfterDropController>();
+  units->AddComponent<UnitDropManager>();
+  units->AddComponent<UnitHighLightManager>();
 
   // The builder takes its siblings when it wakes, so they go on first.
   eng::GameObject* builder = eng::CreateGameObject("LevelCreateManager");

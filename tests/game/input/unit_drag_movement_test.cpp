@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/grid/CellShelter.h"
+#include "game/input/MergeDropRules.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/input/UnitDragMovement.h"
 #include "game/ui/AnimManager.h"
@@ -37,6 +38,14 @@ class UnitDragTest : public InputBoard {
     drag = slotUnit->GetComponent<UnitDragMovement>();
     ASSERT_NE(drag, nullptr);
     drag->CanMoveControl(true);  // the slot's arrival
+    eng::CreateGameObject("rules")->AddComponent<MergeDropRules>();
+    Frames(1);  // the rules register on their first frame
+  }
+  // Picks the unit in its slot and lets it go where the finger puts it over the board.
+  void DragFromSlotTo(eng::GameObject* unit, eng::Vec3 finger) {
+    Press(unit->GetTransform().Position() + eng::Vec3{0.f, 0.3f, 0.f});
+    DragTo(finger);
+    Release(finger);
   }
   static constexpr eng::Vec3 kSlot{0.f, 0.f, -4.f};
   UnitData* kind = nullptr;
@@ -45,7 +54,7 @@ class UnitDragTest : public InputBoard {
   eng::LogCapture log;
 };
 
-TEST_F(UnitDragTest, PickedUnitFollowsTheFingerAndGoesBackWhenTheRulesRefuse) {
+TEST_F(UnitDragTest, PickedUnitFollowsTheFingerAndLandsOnTheCellItHangsOver) {
   Unit* onBoard = Place(0, 1, kind);
   auto* other = onBoard->GetComponent<UnitDragMovement>();
   other->CanMoveControl(true);
@@ -61,7 +70,7 @@ TEST_F(UnitDragTest, PickedUnitFollowsTheFingerAndGoesBackWhenTheRulesRefuse) {
   EXPECT_EQ(slotUnit->Layer(), Layer(UnitBaseMovement::MoveLayer));
 
   DragTo({2.f, 0.f, 2.f});
-  // Held 2 ahead of the surface point, at the point's height raised to 0.25.
+  // Held 2 ahead of the surface point, at the point's height raised to 0.25: over cell (1, 2).
   const eng::Vec3 held = slotUnit->GetTransform().Position();
   EXPECT_NEAR(held.x, 2.f, 0.05f);
   EXPECT_FLOAT_EQ(held.y, 0.25f);
@@ -70,13 +79,27 @@ TEST_F(UnitDragTest, PickedUnitFollowsTheFingerAndGoesBackWhenTheRulesRefuse) {
 
   Release({2.f, 0.f, 2.f});
   EXPECT_TRUE(log.Contains("On Dropped!"));
-  EXPECT_TRUE(log.Contains("Can Not Drop Here!"));
+  EXPECT_FALSE(log.Contains("Can Not Drop Here!"));
   EXPECT_FALSE(drag->isMoving);
   EXPECT_EQ(broadcasts, (std::vector<bool>{true, false}));
   EXPECT_EQ(onBoard->GetGameObject().Layer(), Layer(UnitBaseMovement::MoveLayer));
+  Unit* dropped = slotUnit->GetComponent<Unit>();
+  EXPECT_EQ(dropped->GetGridCell(), Cell(1, 2));
   Frames(1);
   EXPECT_FALSE(drag->canMove);  // switched off from the frame after the release
 
+  Seconds(1.f);
+  EXPECT_EQ(slotUnit->GetTransform().Position(),
+            GridManager::Instance()->GetGridSystem()->GetWorldPosition({1, 2}));
+  EXPECT_TRUE(drag->canMove);  // the level lets landed units be picked again
+}
+
+TEST_F(UnitDragTest, AUnitReleasedOffTheBoardGlidesBackToItsSlot) {
+  DragFromSlotTo(slotUnit, {8.f, 0.f, -6.f});
+  EXPECT_TRUE(log.Contains("Can Not Drop Here!"));
+  EXPECT_EQ(slotUnit->GetComponent<Unit>()->GetGridCell(), nullptr);
+  Frames(1);
+  EXPECT_FALSE(drag->canMove);
   Seconds(1.f);
   EXPECT_EQ(slotUnit->GetTransform().Position(), kSlot);
   EXPECT_TRUE(drag->canMove);  // sent back with its touch trigger on
@@ -97,21 +120,20 @@ TEST_F(UnitDragTest, AfterDropSwitchDecidesWhetherALandedUnitCanBePickedAgain) {
   for (bool after : {false, true}) {
     SCOPED_TRACE(after);
     UnitAfterDropController::Instance()->SetAfterDrop(after);
-    eng::GameObject* go = UnitCreator::CreateUnit(kSlot, kind);
+    eng::GameObject* go = UnitCreator::CreateUnit(kSlot + eng::Vec3{after ? 3.f : -3.f, 0.f, 0.f}, kind);
     auto* m = go->GetComponent<UnitDragMovement>();
-    // What a release and an accepted drop do: pick-up off, the cell takes the unit, it glides there.
-    m->CanMoveControl(false);
-    GridCell* cell = Cell(after ? 1 : -1, 2);
-    cell->SetUnit(go->GetComponent<Unit>());
+    m->CanMoveControl(true);
+    DragFromSlotTo(go, {after ? 2.f : -2.f, 0.f, 0.f});  // hangs over row 1
     Seconds(1.f);
+    EXPECT_EQ(go->GetComponent<Unit>()->GetGridCell(), Cell(after ? 1 : -1, 1));
     EXPECT_EQ(go->GetTransform().LocalPosition(), eng::Vec3(0.f));
     EXPECT_EQ(m->canMove, after);
     EXPECT_EQ(go->Layer(), Layer(after ? UnitBaseMovement::MoveLayer : UnitBaseMovement::StopLayer));
   }
-  // A unit sent back to its slot can always be picked again.
-  drag->CanMoveControl(false);
-  slotUnit->GetComponent<Unit>()->BackToPreviousCell();
+  // A unit sent back to its slot can be picked again whatever the switch says.
+  DragFromSlotTo(slotUnit, {8.f, 0.f, -6.f});
   Seconds(1.f);
+  EXPECT_EQ(slotUnit->GetTransform().Position(), kSlot);
   EXPECT_TRUE(drag->canMove);
 }
 
