@@ -72,6 +72,8 @@ void RegisterDataKinds(ContentKinds& kinds);
 void RegisterCatalogueKinds(ContentKinds& kinds);
 // The grid editor data, level modes, levels and the level list.
 void RegisterLevelKinds(ContentKinds& kinds);
+// The unit action assets that catalogue units list.
+void RegisterUnitActionKinds(ContentKinds& kinds);
 // The placement slot kinds.
 void RegisterSupplyKinds(ContentKinds& kinds);
 

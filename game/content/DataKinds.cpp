@@ -114,6 +114,7 @@ ContentKinds StandardContentKinds() {
   RegisterDataKinds(kinds);
   RegisterCatalogueKinds(kinds);
   RegisterLevelKinds(kinds);
+  RegisterUnitActionKinds(kinds);
   RegisterSupplyKinds(kinds);
   return kinds;
 }

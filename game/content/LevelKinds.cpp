@@ -14,6 +14,7 @@
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSettingSO.h"
 #include "game/templates/TemplateRegistry.h"
+#include "game/units/UnitActionSO.h"
 
 namespace mk {
 namespace {
@@ -164,6 +165,8 @@ void CheckTemplateNames(const AssetDatabase& db, const TemplateRegistry& registr
     if (auto* c = dynamic_cast<const CellData*>(e)) check(slot, c->cellPrefab, "cellPrefab");
   }
   for (const DiceSO* d : db.All<DiceSO>()) check(db.SlotOf<DiceSO>(d->Name()), d->dicePrefab, "dicePrefab");
+  for (const UnitActionSO* a : db.All<UnitActionSO>())
+    check(db.SlotOf<UnitActionSO>(a->Name()), a->unitActionPrefab, "unitActionPrefab");
   for (const LevelSettingSO* m : db.All<LevelSettingSO>()) {
     const detail::AssetSlot* slot = db.SlotOf<LevelSettingSO>(m->Name());
     check(slot, m->settingManagerPrefab, "settingManagerPrefab");

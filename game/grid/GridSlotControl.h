@@ -3,9 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "engine/routine/Routine.h"
+#include "game/grid/GridCanClose.h"
 #include "game/grid/GridPosition.h"
+#include "game/grid/GridState.h"
 
 namespace mk {
 
@@ -22,6 +26,12 @@ struct GridSlotControl {
   static std::vector<GridCell*> GetSurroundNeighborGridCell(const GridCell& baseGridCell);
   // The four-neighbour cells covered by blocks (state Cell).
   static std::vector<GridCell*> GetNeighborLockGridCell(const GridCell& baseGridCell);
+  // Each covered side neighbour with the state it is to take, in order; none without side neighbours.
+  static std::optional<std::vector<CloseData>> GetNeighbors(const GridCell& baseGridCell);
+  // For each entry: 0.1 s, highlight off, OpenGridCell, 0.05 s.
+  static eng::Routine NeiGridLockOpenIe(std::vector<CloseData> lookup);
+  // Two or more blocks: one breaks. Else Close, Empty (perhaps with the hidden unit), Unit or Cell.
+  static void OpenGridCell(GridState gridState, GridCell* gridCell);
 };
 
 }  // namespace mk

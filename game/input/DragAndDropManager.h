@@ -2,6 +2,7 @@
 // until release, or treats the press as a tap. Off while a popup is open.
 #pragma once
 
+#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/physics/LayerMask.h"
@@ -14,11 +15,14 @@ class DragAndDropManager : public eng::Component {
   // True when a drag starts, false when it ends.
   static inline eng::Event<bool> OnTouching;
 
-  eng::LayerMask dragAndDropObjectLayerMask;
-  eng::LayerMask dragAndDropAreaLayerMask;
+  eng::LayerMask dragAndDropObjectLayerMask;  // tested on a press; empty: "DragAndDropObject"
+  eng::LayerMask dragAndDropAreaLayerMask;    // tested while dragging; empty: "DragAndDropArea"
 
+  // Takes the main camera and fills empty masks with the game layers.
   void Awake() override;
+  // Listens to the popup signal (for good: it is not dropped on disable).
   void OnEnable() override;
+  // Press: select; release: touch end; held with a drag object: touching.
   void Update() override;
 
   bool IsActive() const { return _active; }
@@ -30,6 +34,8 @@ class DragAndDropManager : public eng::Component {
   void TouchEnd();
   void TapHandling(eng::GameObject& hit);
   void OnPopup(bool active);
+  // Forgets held objects whose component was destroyed since it was taken.
+  void ForgetGone();
 
   IDragAndDropObject* _dragAndDropObject = nullptr;
   ITapObject* _tapObject = nullptr;
@@ -38,6 +44,9 @@ class DragAndDropManager : public eng::Component {
   eng::Vec3 _planeNormal{0.f};
   float _planeDistance = 0.f;
   bool _active = true;
+  // The components behind the held objects, to tell when one is gone.
+  eng::Ref<eng::Object> _dragOwner, _tapOwner, _tapMoveOwner, _workAreaOwner;
+  eng::Ref<eng::Camera> _camera;
   eng::Subscription _popup;
 };
 

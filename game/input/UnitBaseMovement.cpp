@@ -7,7 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/tween/Tween.h"
+#include "game/input/DragAndDropManager.h"
 #include "game/input/UnitAfterDropController.h"
+#include "game/input/UnitHighLightManager.h"
 #include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/ui/FeedbackController.h"
@@ -23,6 +25,20 @@ int UnitBaseMovement::GameLayer(const char* name) {
   }
   eng::Log::Error(std::string("No free layer left for '") + name + "'; free one in the layer set-up");
   return eng::Layers::kDefault;
+}
+
+void UnitBaseMovement::OnEnable() {
+  eng::Ref<UnitBaseMovement> self(this);
+  _dragBroadcast = DragAndDropManager::OnTouching.Subscribe([self](bool stat) {
+    if (self) self->OnTouchingAnotherObject(stat);
+  });
+}
+
+void UnitBaseMovement::OnDisable() { _dragBroadcast.Reset(); }
+
+void UnitBaseMovement::OnHighLight() {
+  // The closest usable cell, not the one straight under: the unit lands there.
+  UnitHighLightManager::Instance()->OnHighlight({&GetGameObject()}, true);
 }
 
 eng::Routine UnitBaseMovement::MoveToCellIe(CellShelter* newCellShelter, Callback endAction) {

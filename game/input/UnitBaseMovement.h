@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
@@ -29,8 +30,12 @@ class UnitBaseMovement : public eng::Component {
   bool canMove = false;
   bool isMoving = false;  // dragged or on a tap move: ignores the drag broadcast
 
-  // Asks the highlight rules for the closest usable cell (no rules yet: nothing).
-  virtual void OnHighLight() {}
+  // Follows the drag broadcast while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Asks the highlight manager to light around the closest usable cell for this unit.
+  virtual void OnHighLight();
   // Settles the unit on its new cell; the base ends at once without calling back.
   virtual eng::Routine MoveToCellIe(CellShelter* newCellShelter, Callback endAction);
   // Sends the unit to a local position; the base ends at once without calling back.
@@ -59,6 +64,7 @@ class UnitBaseMovement : public eng::Component {
 
  private:
   bool _activeAfterMoveDone = false;
+  eng::Subscription _dragBroadcast;
 };
 
 }  // namespace mk

@@ -9,6 +9,7 @@
 
 namespace mk {
 
+class CellShelter;
 class GridCell;
 class HighlightRules;
 class Unit;
@@ -27,9 +28,12 @@ class UnitHighLightManager : public eng::SingleInstance<UnitHighLightManager> {
   void CleanData();
   // Every empty cell's base marker on or off.
   void ShowEmptyCells(bool stat);
+  // The cells lit since the last clean, in lighting order (debug views and tests).
+  std::vector<GridCell*> HighlightedCells() const;
 
  private:
-  std::vector<GridCell*> _highlightedGridCells;
+  // Lit cells by their cell objects, so a board removed meanwhile is never read.
+  std::vector<eng::Ref<CellShelter>> _highlightedGridCells;
   std::optional<std::vector<GridCell*>> _lastHighlightedBaseGrid = std::vector<GridCell*>{};
   eng::Ref<Unit> _canMergeUnit;
 };

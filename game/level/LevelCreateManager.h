@@ -35,6 +35,8 @@ class LevelCreateManager : public eng::SingleInstance<LevelCreateManager> {
     _gridSettings = gridSettings;
     _unitPack = std::move(unitPack);
   }
+  // Records level numbers without building (headless tools and tests).
+  static void SetLevelSettings(const LevelSettings& settings) { _levelSettings = settings; }
   // Forgets the level built last (tests start from nothing).
   static void ResetStatics();
 

@@ -11,11 +11,14 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/input/UnitAfterDropController.h"
+#include "game/input/UnitDropManager.h"
+#include "game/input/UnitHighLightManager.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelSettingsManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/InputSceneParts.h"
 #include "game/scenes/UiSceneParts.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackPresets.h"
@@ -53,6 +56,8 @@ void AddGameSceneManagers(const GameSceneObjects& made) {
   units->AddComponent<UnitManager>();
   units->AddComponent<UnitEventManager>();
   units->AddComponent<UnitAfterDropController>();
+  units->AddComponent<UnitDropManager>();
+  units->AddComponent<UnitHighLightManager>();
 
   // The builder takes its siblings when it wakes, so they go on first.
   eng::GameObject* builder = eng::CreateGameObject("LevelCreateManager");
@@ -64,6 +69,7 @@ void AddGameSceneManagers(const GameSceneObjects& made) {
   progression->levelCollectorSo = content->Levels();
   progression->levelDataSo = content->LevelData();
 
+  AddInputSceneParts(made);
   BuildFeedbackController();
   BuildSceneConfetti(nullptr, kConfettiCentre, kConfettiWidth);
   if (made.cameraRig) made.cameraRig->AddComponent<GridCameraController>();

@@ -2,6 +2,7 @@
 #include "game/templates/CellTemplates.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
+#include "game/templates/RuleTemplates.h"
 #include "game/templates/SupplyTemplates.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/UnitTemplates.h"
@@ -12,6 +13,7 @@ void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
   RegisterItemTemplates(registry);
   RegisterLevelTemplates(registry);
+  RegisterRuleTemplates(registry);
   RegisterSupplyTemplates(registry);
   RegisterUnitTemplates(registry);
 }

@@ -1,6 +1,7 @@
 #include "game/templates/CellTemplates.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/data/PrefabData.h"
@@ -10,6 +11,7 @@
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
+#include "game/input/UnitBaseMovement.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
@@ -139,6 +141,10 @@ eng::GameObject* BuildGridCell(const TemplateArgs& args) {
   shelter->emptyState = BuildEmptyState(p.emptyStateParent.Get(), tile, cs);
   shelter->closeState = BuildCloseState(p.closeStateParent.Get(), cs);
   shelter->unitState = BuildUnitState(anim, cs);
+  // The surface a dragged unit slides over: the pointer finds the cell through it.
+  auto* surface = root->AddComponent<eng::BoxCollider>(eng::Vec3{cs, 0.2f * cs, cs});
+  surface->Center = {0.f, 0.1f * cs, 0.f};
+  root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
   return root;
 }
 

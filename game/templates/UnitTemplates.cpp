@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/path/PathCreator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "game/data/PrefabData.h"
 #include "game/grid/GridSettings.h"
-#include "game/input/UnitBaseMovement.h"
+#include "game/input/ABPathFollower.h"
+#include "game/input/ABPathMaker.h"
+#include "game/input/UnitDragMovement.h"
+#include "game/input/UnitTapMovement.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
@@ -35,7 +39,14 @@ float CellScale(const eng::Json& parameters) {
   return scale;
 }
 
-template <class UnitType>
+// The tap movement flies along a path the unit carries a follower for.
+void Wire(UnitDragMovement&, eng::GameObject&) {}
+void Wire(UnitTapMovement& movement, eng::GameObject& root) {
+  movement.pathFollower = root.AddComponent<ABPathFollower>();
+  movement.abPathMakerPrefab.name = "ABPathMaker";
+}
+
+template <class UnitType, class MovementType>
 eng::GameObject* BuildUnit(const TemplateArgs& args) {
   const Visual visual = args.entry ? args.entry->visual : Visual{};
   const float scale = CellScale(args.parameters);
@@ -43,7 +54,8 @@ eng::GameObject* BuildUnit(const TemplateArgs& args) {
   eng::GameObject* root = eng::CreateGameObject(args.entry ? args.entry->Name() : "Unit");
   auto* unit = root->AddComponent<UnitType>();
   auto* anim = root->AddComponent<AnimManager>();
-  auto* movement = root->AddComponent<UnitBaseMovement>();
+  auto* movement = root->AddComponent<MovementType>();
+  Wire(*movement, *root);
 
   // The animation parent carries the model, so merges and landings move the toy, not its box.
   eng::GameObject* animParent = eng::CreateGameObject("anim", &root->GetTransform());
@@ -70,11 +82,20 @@ eng::GameObject* BuildUnit(const TemplateArgs& args) {
   return root;
 }
 
+// The path object of one flight: a holder for the curve and its maker.
+eng::GameObject* BuildPathMaker(const TemplateArgs&) {
+  eng::GameObject* root = eng::CreateGameObject("ABPathMaker");
+  auto* holder = root->AddComponent<eng::PathCreator>();
+  root->AddComponent<ABPathMaker>()->pathHolder = holder;
+  return root;
+}
+
 }  // namespace
 
 void RegisterUnitTemplates(TemplateRegistry& registry) {
-  registry.Register("Unit", &BuildUnit<DefaultUnit>);
-  registry.Register("StackableUnit", &BuildUnit<StackableUnit>);
+  registry.Register("Unit", &BuildUnit<DefaultUnit, UnitDragMovement>);
+  registry.Register("StackableUnit", &BuildUnit<StackableUnit, UnitTapMovement>);
+  registry.Register("ABPathMaker", &BuildPathMaker);
 }
 
 }  // namespace mk

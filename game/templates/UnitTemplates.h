@@ -1,6 +1,8 @@
-// Unit templates: "Unit" (an ordinary mergeable unit) and "StackableUnit".
-// Both draw the entry's visual as a toy sized to the level's cells, with an
-// idle bob, and a pick-up box on the layer "DragAndDropObject".
+// Unit templates: "Unit" (an ordinary mergeable unit, dragged) and
+// "StackableUnit" (moved by taps along a flight path), and "ABPathMaker", the
+// path object of one flight. Both units draw the entry's visual as a toy sized
+// to the level's cells, with an idle bob, and a pick-up box on the layer
+// "DragAndDropObject".
 //   "unitPrefab": "Unit"   or   {"template": "Unit", "parameters": {"scale": 1.2}}
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "game/grid/GridCell.h"
 #include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
+#include "game/units/UnitActionSO.h"
 #include "game/units/UnitEventManager.h"
 #include "game/units/UnitManager.h"
 
@@ -24,7 +25,15 @@ void DefaultUnit::SetGridCell(GridCell* newGridCell) {
 
 void DefaultUnit::PlayHideAction() {
   UnitManager::Instance()->RemoveUnitInCreateList(this);
-  // Unit actions start here once they exist; a unit without actions never reports an end.
+  if (!UnitPrefabData) return;
+  // A unit without actions never reports an end.
+  for (const UnitActionSO* action : UnitPrefabData->actions)
+    if (action)
+      action->ActionStart(CurrentGridCell,
+                          [self = eng::Ref<DefaultUnit>(this)] {
+                            if (self) self->EndAction();
+                          },
+                          {}, {});
 }
 
 void DefaultUnit::EndAction() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/UnitData.h"
+#include "game/units/UnitActionSO.h"
 #include "game/units/UnitEventManager.h"
 #include "game/units/UnitManager.h"
 
@@ -18,7 +19,15 @@ void StackableUnit::SetGridCell(GridCell* newGridCell) {
 }
 
 void StackableUnit::PlayHideAction() {
-  // Unit actions start here once they exist; a unit without actions never reports an end.
+  if (!UnitPrefabData) return;
+  // Unlike a default unit it stays in the board list.
+  for (const UnitActionSO* action : UnitPrefabData->actions)
+    if (action)
+      action->ActionStart(CurrentGridCell,
+                          [self = eng::Ref<StackableUnit>(this)] {
+                            if (self) self->EndAction();
+                          },
+                          {}, {});
 }
 
 void StackableUnit::EndAction() {

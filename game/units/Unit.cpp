@@ -7,6 +7,7 @@
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/ui/AnimManager.h"
+#include "game/units/UnitActionSO.h"
 #include "game/units/UnitManager.h"
 
 namespace mk {
@@ -60,6 +61,17 @@ void Unit::GiveReward() {
     reward.saveInPrefabData = true;
     RewardGiven.Raise(reward, &GetGameObject());
   }
+}
+
+std::vector<GridCell*> Unit::GetActionGrids(GridCell* baseGrid) const {
+  std::vector<GridCell*> cells;
+  if (!UnitPrefabData) return cells;
+  for (const UnitActionSO* action : UnitPrefabData->actions) {
+    if (!action) continue;
+    std::vector<GridCell*> more = action->GetEffectedGrids(baseGrid);
+    cells.insert(cells.end(), more.begin(), more.end());
+  }
+  return cells;
 }
 
 void Unit::SetMerging() {

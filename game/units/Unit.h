@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -53,6 +54,8 @@ class Unit : public eng::Component {
   const UnitData* GetUnitSo() const { return UnitPrefabData; }
   GridCell* GetGridCell() const { return CurrentGridCell; }
   void SetLastDropPosition(eng::Vec3 position) { LastDropPosition = position; }
+  // The cells of every action asset around `baseGrid`, in order (each asset remembers its own).
+  std::vector<GridCell*> GetActionGrids(GridCell* baseGrid) const;
   // Stops the unit's tweens and marks the merge animation as playing.
   void SetMerging();
   // Removes the unit with the merge look.

@@ -45,7 +45,7 @@ void GameHarness::Quit() {
   _engine->Quit();
   _engine.reset();
   _content.reset();
-  // The level's class-wide records point into the content just freed.
+  // The last level's records point into the content just freed.
   LevelCreateManager::ResetStatics();
 }
 

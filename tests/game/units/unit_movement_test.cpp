@@ -96,13 +96,16 @@ TEST_F(UnitMovementTest, LandingReenablesPickUpOnlyWhenAsked) {
 }
 
 TEST_F(UnitMovementTest, BaseMoveRoutinesEndAtOnceWithoutCallingBack) {
+  // The "Unit" template carries the drag movement; the base alone sits on a bare object.
+  eng::GameObject* bare = eng::CreateGameObject("bare");
+  auto* base = bare->AddComponent<UnitBaseMovement>();
   bool called = false;
-  driver->StartRoutine(movement->MoveToPos(
+  driver->StartRoutine(base->MoveToPos(
       {5.f, 0.f, 0.f}, [&] { called = true; }, true));
-  driver->StartRoutine(movement->MoveToCellIe(nullptr, [&] { called = true; }));
+  driver->StartRoutine(base->MoveToCellIe(nullptr, [&] { called = true; }));
   Frames(30);
   EXPECT_FALSE(called);
-  EXPECT_EQ(go->GetTransform().LocalPosition(), eng::Vec3(0.f));
+  EXPECT_EQ(bare->GetTransform().LocalPosition(), eng::Vec3(0.f));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "game/templates/RuleTemplates.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/input/MergeDropRules.h"
+#include "game/input/MergeHighlightRules.h"
+#include "game/input/NeiMergeHighlight.h"
+#include "game/input/TowerDefenceModUnitDropRules.h"
+#include "game/templates/TemplateRegistry.h"
+#include "game/units/MergeAction.h"
+
+namespace mk {
+
+namespace {
+
+template <class T>
+void RegisterSingle(TemplateRegistry& registry, const std::string& name) {
+  registry.Register(name, [name](const TemplateArgs&) {
+    eng::GameObject* go = eng::CreateGameObject(name);
+    go->AddComponent<T>();
+    return go;
+  });
+}
+
+}  // namespace
+
+void RegisterRuleTemplates(TemplateRegistry& registry) {
+  RegisterSingle<MergeDropRules>(registry, MergeDropRules::TemplateName);
+  RegisterSingle<TowerDefenceModUnitDropRules>(registry, TowerDefenceModUnitDropRules::TemplateName);
+  RegisterSingle<MergeHighlightRules>(registry, MergeHighlightRules::TemplateName);
+  RegisterSingle<NeiMergeHighlight>(registry, NeiMergeHighlight::TemplateName);
+  RegisterSingle<MergeAction>(registry, MergeAction::TemplateName);
+}
+
+}  // namespace mk

@@ -1,0 +1,13 @@
+// Templates of a level mode's rule objects and of the unit actions:
+//   "MergeDropRules", "TowerDefenceDropRules"   drop rules (register on their first frame)
+//   "MergeHighlightRules", "NeiMergeHighlight"  highlight rules (register on their first frame)
+//   "MergeAction"                               the plain merge an action asset creates
+#pragma once
+
+namespace mk {
+
+class TemplateRegistry;
+
+void RegisterRuleTemplates(TemplateRegistry& registry);
+
+}  // namespace mk

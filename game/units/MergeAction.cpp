@@ -1,0 +1,61 @@
+#include "game/units/MergeAction.h"
+
+#include "engine/core/Log.h"
+#include "game/data/UnitData.h"
+#include "game/grid/GridCanClose.h"
+#include "game/grid/GridCell.h"
+#include "game/grid/GridSlotControl.h"
+#include "game/ui/FeedbackController.h"
+#include "game/units/Unit.h"
+#include "game/units/UnitCreator.h"
+
+namespace mk {
+
+void MergeAction::ActionPlay() { StartRoutine(ActionIe()); }
+
+eng::Routine MergeAction::ActionIe() {
+  if (GridCells.empty()) {
+    ActionEnd();
+    co_return;
+  }
+  for (GridCell* cell : GridCells)
+    if (cell->GetGridState() == GridState::Cell) cell->HighLightControl(true);
+  Unit* target = BaseGridCell ? BaseGridCell->GetBaseUnit() : nullptr;
+  if (!target) {
+    // Nothing stands on the cell any more (taken out with its row): nothing to merge.
+    eng::Log::Warning("MergeAction: no unit on the merge cell; the action ends without merging");
+    ActionEnd();
+    co_return;
+  }
+  co_await MergeIe(target);
+}
+
+eng::Routine MergeAction::MergeIe(eng::Ref<Unit> unit) {
+  co_await Merge(unit);
+  ActionEnd();
+  if (unit) unit->DestroyUnit();
+}
+
+eng::Routine MergeAction::Merge(eng::Ref<Unit> unit) {
+  GridCell* cell = unit ? unit->GetGridCell() : nullptr;
+  if (!cell) co_return;
+  const UnitData* entry = unit->GetUnitSo();
+  const PrefabData* next = entry ? entry->evolutionPrefabData : nullptr;
+  if (next) {
+    unit->DestroyParticle();
+    cell->ClearUnit();
+    if (Unit* evolved = UnitCreator::CreateGridUnit(cell, true, next)) evolved->evolutionUnit = true;
+  } else {
+    GridCanClose::BaseGridLockCalc(cell);
+    unit->DestroyParticle();
+    cell->ClearUnit();
+  }
+  FeedbackController::Instance()->Play(FeedbackNames::MergeFeedbacks);
+
+  std::optional<std::vector<CloseData>> neighbors = GridSlotControl::GetNeighbors(*cell);
+  if (!neighbors) co_return;
+  co_await GridSlotControl::NeiGridLockOpenIe(*neighbors);
+  // A merge that hit a neighbour would count towards the combo banner, which this game does not show yet.
+}
+
+}  // namespace mk
