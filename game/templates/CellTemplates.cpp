@@ -142,8 +142,9 @@ eng::GameObject* BuildGridCell(const TemplateArgs& args) {
   shelter->closeState = BuildCloseState(p.closeStateParent.Get(), cs);
   shelter->unitState = BuildUnitState(anim, cs);
   // The surface a dragged unit slides over: the pointer finds the cell through it.
-  auto* surface = root->AddComponent<eng::BoxCollider>(eng::Vec3{cs, 0.2f * cs, cs});
-  surface->Center = {0.f, 0.1f * cs, 0.f};
+  // Its top stands above a block, so a dragged unit rides over the crates instead of through them.
+  auto* surface = root->AddComponent<eng::BoxCollider>(eng::Vec3{cs, 0.5f * cs, cs});
+  surface->Center = {0.f, 0.25f * cs, 0.f};
   root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
   return root;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -93,8 +94,18 @@ eng::GameObject* BuildPlacementSlot(const TemplateArgs& args) {
   row->unitSlotTypeSO = FindAsset<UnitSlotTypeSO>(slotType);
   if (!row->unitSlotTypeSO)
     eng::Log::Warning("UnitPlacementSlot: no slot kinds '" + slotType + "'; every slot offers one unit");
-  for (int i = 0; i < row->totalSlot; ++i)
-    row->slotList.emplace_back(eng::CreateGameObject("Slot" + std::to_string(i), &slots->GetTransform()));
+  const float cs = CellSize();
+  for (int i = 0; i < row->totalSlot; ++i) {
+    eng::GameObject* slot = eng::CreateGameObject("Slot" + std::to_string(i), &slots->GetTransform());
+    // A wooden tray under each offer, so the row reads as the place to take units from.
+    eng::GameObject* tray = eng::CreateGameObject("Tray", &slot->GetTransform());
+    tray->GetTransform().SetLocalPosition({0.f, -0.04f, 0.f});
+    tray->GetTransform().SetLocalScale({0.86f * cs, 0.08f, 0.86f * cs});
+    auto* wood = tray->AddComponent<eng::MeshRenderer>();
+    wood->MeshData = GameMeshes().RoundedBox(eng::Vec3(1.f), 0.2f);
+    wood->SharedMaterial = GamePaint({0.72f, 0.52f, 0.32f});
+    row->slotList.emplace_back(slot);
+  }
   return root;
 }
 

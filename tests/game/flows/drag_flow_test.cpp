@@ -41,8 +41,10 @@ TEST(DragFlow, ABoardUnitFollowsTheFingerOverTheCellsAndReleasedOnItsCellGoesBac
   EXPECT_TRUE(drag->isMoving);
 
   // With the finger on the cell one row down, the unit hangs 2 ahead: over its own cell.
+  // The finger touches the cells' drag surface, which stands a little above the tiles.
   const eng::Vec3 over = GridManager::Instance()->GetGridSystem()->GetWorldPosition(home->GetGridPosition() +
-                                                                                    GridPosition{0, -1});
+                                                                                    GridPosition{0, -1}) +
+                         eng::Vec3{0.f, 1.f, 0.f};
   input.PushPointerMove(screen(over));
   game.Frames(1);
   EXPECT_NEAR(unit->GetTransform().Position().x, over.x, 0.1f);
