@@ -11,6 +11,7 @@
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
+#include "game/input/GridTapButton.h"
 #include "game/input/UnitBaseMovement.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/templates/TemplateRegistry.h"
@@ -145,6 +146,8 @@ eng::GameObject* BuildGridCell(const TemplateArgs& args) {
   // Its top stands above a block, so a dragged unit rides over the crates instead of through them.
   auto* surface = root->AddComponent<eng::BoxCollider>(eng::Vec3{cs, 0.5f * cs, cs});
   surface->Center = {0.f, 0.25f * cs, 0.f};
+  // Tap-to-move levels pick cells too (their mode adds the cells' layer to the pick mask).
+  root->AddComponent<GridTapButton>();
   root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
   return root;
 }

@@ -6,6 +6,7 @@
 #include "game/input/MergeDropRules.h"
 #include "game/input/MergeHighlightRules.h"
 #include "game/input/NeiMergeHighlight.h"
+#include "game/input/TapInputFeature.h"
 #include "game/input/TowerDefenceModUnitDropRules.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/units/MergeAction.h"
@@ -31,6 +32,7 @@ void RegisterRuleTemplates(TemplateRegistry& registry) {
   RegisterSingle<MergeHighlightRules>(registry, MergeHighlightRules::TemplateName);
   RegisterSingle<NeiMergeHighlight>(registry, NeiMergeHighlight::TemplateName);
   RegisterSingle<MergeAction>(registry, MergeAction::TemplateName);
+  RegisterSingle<TapInputFeature>(registry, "TapInput");
 }
 
 }  // namespace mk

@@ -1,6 +1,7 @@
 #include "game/templates/UnitTemplates.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/core/World.h"
 #include "engine/path/PathCreator.h"
@@ -68,12 +69,15 @@ eng::GameObject* BuildUnit(const TemplateArgs& args) {
   unit->unitMovement = movement;
   movement->animManager = anim;
 
-  eng::Vec3 lo{0.f}, hi{0.f};
-  GrowBounds(visual, eng::Vec3{0.f}, lo, hi);
-  const eng::Vec3 lift{0.f, visual.size.y * 0.5f, 0.f};  // the model stands on its origin
-  auto* box = root->AddComponent<eng::BoxCollider>((hi - lo) * scale);
-  box->Center = ((lo + hi) * 0.5f + lift) * scale;
-  box->Center.z = -box->Center.z;  // turned round with the model
+  // Tap-moved units go where their cell is tapped, so they must not catch the press themselves.
+  if constexpr (!std::is_same_v<MovementType, UnitTapMovement>) {
+    eng::Vec3 lo{0.f}, hi{0.f};
+    GrowBounds(visual, eng::Vec3{0.f}, lo, hi);
+    const eng::Vec3 lift{0.f, visual.size.y * 0.5f, 0.f};  // the model stands on its origin
+    auto* box = root->AddComponent<eng::BoxCollider>((hi - lo) * scale);
+    box->Center = ((lo + hi) * 0.5f + lift) * scale;
+    box->Center.z = -box->Center.z;  // turned round with the model
+  }
   root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::MoveLayer));
 
   auto* animator = root->AddComponent<eng::Animator>();

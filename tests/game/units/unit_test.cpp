@@ -45,11 +45,16 @@ TEST_F(UnitTest, TemplatesBuildAPickableToyUnit) {
     EXPECT_EQ(unit->LastDropPosition, eng::Vec3(1.f, 0.f, 4.f));
     EXPECT_EQ(unit->GetGridCell(), nullptr);
     EXPECT_EQ(go->Layer(), eng::Layers::NameToLayer("DragAndDropObject"));
-    // The box fits the model at the level's cell size, standing on the unit's origin.
+    // A dragged unit's box fits the model at the level's cell size, standing on the unit's origin;
+    // a tap-moved unit has none, so a tap reaches its cell.
     auto* box = go->GetComponent<eng::BoxCollider>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Size, eng::Vec3(1.5f, 3.f, 1.5f));
-    EXPECT_EQ(box->Center, eng::Vec3(0.f, 1.5f, 0.f));
+    if (std::string(name) == "Unit") {
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->Size, eng::Vec3(1.5f, 3.f, 1.5f));
+      EXPECT_EQ(box->Center, eng::Vec3(0.f, 1.5f, 0.f));
+    } else {
+      EXPECT_EQ(box, nullptr);
+    }
     auto* animator = go->GetComponent<eng::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->CurrentState(), "Idle");
