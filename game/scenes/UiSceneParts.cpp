@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/IngameUiBuilder.h"
+#include "game/ui/LevelFailUi.h"
 #include "game/ui/UiManager.h"
 
 namespace mk {
@@ -11,6 +12,7 @@ void AddGameSceneUi(const GameSceneObjects& made) {
   // First, so the screens built next list themselves with this one.
   eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
   BuildIngameUi(made.canvas);
+  BuildLevelFailUi(made.canvas);
 }
 
 }  // namespace mk

@@ -17,6 +17,7 @@
 #include "game/ui/ButtonUiOpen.h"
 #include "game/ui/DataValueText.h"
 #include "game/ui/IngameUi.h"
+#include "game/ui/UiBuild.h"
 #include "game/ui/MoveableUi.h"
 #include "game/ui/SafeAreaPanel.h"
 #include "game/ui/UiManager.h"
@@ -24,13 +25,7 @@
 namespace mk {
 namespace {
 
-// Farm colours: cream panels, brown ink, green accents, coin gold.
-constexpr eng::Vec4 kCream{1.f, 0.96f, 0.85f, 1.f};
-constexpr eng::Vec4 kInk{0.38f, 0.24f, 0.12f, 1.f};
-constexpr eng::Vec4 kGreen{0.42f, 0.72f, 0.27f, 1.f};
-constexpr eng::Vec4 kGreenDark{0.27f, 0.52f, 0.17f, 1.f};
-constexpr eng::Vec4 kGold{0.98f, 0.77f, 0.2f, 1.f};
-constexpr eng::Vec4 kShade{0.f, 0.f, 0.f, 0.22f};
+using namespace uibuild;
 
 // Reference units from the safe area's top edge to the pills' centres, and their height.
 constexpr float kBarTop = 24.f;
@@ -44,54 +39,6 @@ constexpr float kBottomAreaHeight = 440.f;
 // The coin bar comes down from above the screen: 300 units, 1.5 s.
 constexpr float kCoinSlide = 300.f;
 constexpr float kTextSize = 60.f;
-
-eng::RectTransform* Stretch(const char* name, eng::RectTransform* parent) {
-  eng::RectTransform* r = eng::CreateUiObject(name, parent);
-  r->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-  r->SetSizeDelta({0.f, 0.f});
-  return r;
-}
-
-// A rect of `size` whose pivot sits at `anchor` of its parent, moved by `offset`.
-eng::RectTransform* Placed(const char* name, eng::RectTransform* parent, eng::Vec2 anchor, eng::Vec2 pivot,
-                           eng::Vec2 offset, eng::Vec2 size) {
-  eng::RectTransform* r = eng::CreateUiObject(name, parent);
-  r->SetAnchors(anchor, anchor);
-  r->SetPivot(pivot);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(offset);
-  return r;
-}
-
-eng::Image* Paint(eng::RectTransform* r, const char* sprite, eng::Vec4 colour) {
-  auto* image = r->GetGameObject().AddComponent<eng::Image>();
-  image->Sprite = sprite;
-  image->Color = colour;
-  image->RaycastTarget = false;
-  return image;
-}
-
-// A rounded cream pill with a soft shade below and a green rim; children
-// drawn over their parents, so the pill itself stays bare.
-void Pill(eng::RectTransform* r) {
-  eng::RectTransform* shade = Stretch("Shade", r);
-  shade->SetAnchoredPosition({0.f, -8.f});
-  const std::pair<eng::RectTransform*, eng::Vec4> layers[] = {
-      {shade, kShade}, {Stretch("Face", r), kCream}, {Stretch("Rim", r), kGreen}};
-  for (const auto& [part, colour] : layers) {
-    eng::Image* image = Paint(part, part == layers[2].first ? "RoundedPanelOutline" : "RoundedPanel", colour);
-    image->Type = eng::ImageType::Sliced;
-    image->PixelsPerUnit = 0.4f;  // corners as round as the pill is high
-  }
-}
-
-eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour) {
-  auto* text = r->GetGameObject().AddComponent<eng::Text>();
-  text->FontSize = kTextSize;
-  text->Color = colour;
-  text->Wrap = false;
-  return text;
-}
 
 DataValueText* BindValue(eng::Text* text, BaseData* data, std::string prefix, eng::RectTransform* icon) {
   auto* writer = text->GetGameObject().AddComponent<DataValueText>();
@@ -123,7 +70,7 @@ void BuildTopBar(IngameUi& hud, eng::RectTransform* safeArea) {
 
   eng::RectTransform* level = Placed("LevelPill", bar, {0.f, 0.5f}, {0.f, 0.5f}, {kMargin, 0.f}, kLevelPill);
   Pill(level);
-  eng::Text* levelText = Label(Stretch("LevelText", level), kInk);
+  eng::Text* levelText = Label(Stretch("LevelText", level), kInk, kTextSize);
   levelText->Value = "Level";
   BindValue(levelText, LevelNameValue(), "Level ", nullptr);
   hud.levelText = levelText;
@@ -160,7 +107,7 @@ void BuildCoinBar(IngameUi& hud, eng::RectTransform* canvas) {
   amount->SetAnchors({0.f, 0.f}, {1.f, 1.f});
   amount->SetSizeDelta({-(18.f + 96.f + 24.f), 0.f});
   amount->SetAnchoredPosition({(18.f + 96.f) * 0.5f, 0.f});
-  eng::Text* coinText = Label(amount, kInk);
+  eng::Text* coinText = Label(amount, kInk, kTextSize);
   coinText->Value = "0";
   BindValue(coinText, CoinValue(), "", icon);
   hud.coinText = coinText;

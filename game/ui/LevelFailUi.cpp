@@ -1,0 +1,93 @@
+#include "game/ui/LevelFailUi.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/LevelEvents.h"
+#include "game/level/SceneManageTool.h"
+#include "game/ui/ButtonEffect.h"
+#include "game/ui/FeedbackController.h"
+#include "game/ui/UiBuild.h"
+
+namespace mk {
+
+void LevelFailUi::Awake() {
+  if (eng::GameObject* icon = timeIcon.Get()) icon->SetActive(false);
+}
+
+void LevelFailUi::OnEnable() {
+  _requested = LevelDataManager::FailScreenRequested.Subscribe([this] { CanvasControl(true); });
+}
+
+void LevelFailUi::Show() {
+  LevelEvents::OnLevelFail(LevelDataManager::Instance()->GetLevelId());
+  PopupShown();
+  FeedbackController::Instance()->Play(FeedbackNames::LevelFailed);
+}
+
+void LevelFailUi::Hide() {
+  PopupHidden();
+  UserInterface::Hide();
+}
+
+void LevelFailUi::ChangeTitleToTimeOver() {
+  if (eng::GameObject* icon = timeIcon.Get()) icon->SetActive(true);
+  if (eng::Text* title = titleText.Get()) title->Value = TimeOverTitle;
+}
+
+void LevelFailUi::ContinueButton() {
+  CanvasControl(false);
+  SceneManageTool::Instance()->RestartScene();
+}
+
+void LevelFailUi::BindContinue(eng::Button* button) {
+  _continue = button ? button->OnClick.Subscribe([this] { ContinueButton(); }) : eng::Subscription{};
+}
+
+LevelFailUi* BuildLevelFailUi(eng::RectTransform* canvas) {
+  using namespace uibuild;
+  if (!canvas) {
+    eng::Log::Error("BuildLevelFailUi: no canvas; build the game scene's canvas first");
+    return nullptr;
+  }
+  eng::BuildScope scope;
+  eng::RectTransform* holder = Stretch("LevelFailUi", canvas);
+  auto* screen = holder->GetGameObject().AddComponent<LevelFailUi>();
+  screen->uIName = UINames::LevelFail;
+  screen->openWithAnotherUi = {UINames::Coin};
+
+  eng::RectTransform* root = Stretch("FailCanvas", holder);
+  screen->canvas = &root->GetGameObject();
+  // The dim catches every press, so nothing behind the card reacts.
+  Paint(Stretch("Dim", root), "", {0.1f, 0.08f, 0.05f, 0.55f})->RaycastTarget = true;
+
+  eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 60.f}, {820.f, 640.f});
+  Pill(card, kCream, kGreenDark);
+  eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -70.f}, {760.f, 120.f});
+  eng::Text* titleText = Label(title, kInk, 96.f);
+  titleText->Value = "Out of Moves";
+  screen->titleText = titleText;
+  eng::RectTransform* note = Placed("Note", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 20.f}, {760.f, 90.f});
+  Label(note, kInk, 52.f)->Value = "No cell is free for an offer.";
+
+  eng::RectTransform* clock = Placed("TimeIcon", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {150.f, 150.f});
+  Paint(clock, "Circle", kGold);
+  screen->timeIcon = &clock->GetGameObject();
+
+  eng::RectTransform* retry = Placed("RetryButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
+  eng::Image* face = Paint(retry, "RoundedPanel", kGreen);
+  face->Type = eng::ImageType::Sliced;
+  face->PixelsPerUnit = 0.4f;
+  face->RaycastTarget = true;
+  Label(Stretch("Label", retry), kCream, 72.f)->Value = "Try Again";
+  auto* button = retry->GetGameObject().AddComponent<eng::Button>();
+  button->TargetGraphic = face;
+  screen->BindContinue(button);
+  retry->GetGameObject().AddComponent<ButtonEffect>();
+
+  root->GetGameObject().SetActive(false);
+  return screen;
+}
+
+}  // namespace mk

@@ -1,0 +1,55 @@
+#include "game/ui/UiBuild.h"
+
+#include <utility>
+
+#include "engine/core/World.h"
+
+namespace mk::uibuild {
+
+eng::RectTransform* Stretch(const char* name, eng::RectTransform* parent) {
+  eng::RectTransform* r = eng::CreateUiObject(name, parent);
+  r->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  r->SetSizeDelta({0.f, 0.f});
+  return r;
+}
+
+eng::RectTransform* Placed(const char* name, eng::RectTransform* parent, eng::Vec2 anchor, eng::Vec2 pivot,
+                           eng::Vec2 offset, eng::Vec2 size) {
+  eng::RectTransform* r = eng::CreateUiObject(name, parent);
+  r->SetAnchors(anchor, anchor);
+  r->SetPivot(pivot);
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(offset);
+  return r;
+}
+
+eng::Image* Paint(eng::RectTransform* r, const char* sprite, eng::Vec4 colour) {
+  auto* image = r->GetGameObject().AddComponent<eng::Image>();
+  image->Sprite = sprite;
+  image->Color = colour;
+  image->RaycastTarget = false;
+  return image;
+}
+
+void Pill(eng::RectTransform* r, eng::Vec4 face, eng::Vec4 rim) {
+  // Children draw over their parents, so the pill itself stays bare.
+  eng::RectTransform* shade = Stretch("Shade", r);
+  shade->SetAnchoredPosition({0.f, -8.f});
+  const std::pair<eng::RectTransform*, eng::Vec4> layers[] = {
+      {shade, kShade}, {Stretch("Face", r), face}, {Stretch("Rim", r), rim}};
+  for (const auto& [part, colour] : layers) {
+    eng::Image* image = Paint(part, part == layers[2].first ? "RoundedPanelOutline" : "RoundedPanel", colour);
+    image->Type = eng::ImageType::Sliced;
+    image->PixelsPerUnit = 0.4f;  // corners as round as the pill is high
+  }
+}
+
+eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize) {
+  auto* text = r->GetGameObject().AddComponent<eng::Text>();
+  text->FontSize = fontSize;
+  text->Color = colour;
+  text->Wrap = false;
+  return text;
+}
+
+}  // namespace mk::uibuild
