@@ -165,21 +165,23 @@ void DragAndDropManager::TouchEnd() {
   OnTouching.Raise(false);
 }
 
+ITapObject* DragAndDropManager::ReleasePendingTap() {
+  ITapObject* pending = _tapMoveObject;
+  _tapMoveObject = nullptr;
+  _tapMoveOwner.Reset();
+  if (pending) pending->OnRelease();
+  return pending;
+}
+
 void DragAndDropManager::TapHandling(eng::GameObject& hit) {
   ITapObject* tapped = FindOn<ITapObject>(hit);
   if (!tapped) return;
-  ITapObject* pending = _tapMoveObject;
   if (tapped->CanMove()) {
-    if (pending == tapped) {
-      _tapMoveObject = nullptr;
-      _tapMoveOwner.Reset();
-      pending->OnRelease();
+    if (_tapMoveObject == tapped) {
+      ReleasePendingTap();  // the same tap twice drops the choice
       return;
     }
-    if (pending) {
-      _tapMoveObject = nullptr;
-      _tapMoveOwner.Reset();
-      pending->OnRelease();
+    if (ITapObject* pending = ReleasePendingTap()) {
       pending->MoveToAnotherTap(tapped);
       return;
     }
@@ -188,12 +190,7 @@ void DragAndDropManager::TapHandling(eng::GameObject& hit) {
     tapped->OnTap();
     return;
   }
-  if (pending) {
-    _tapMoveObject = nullptr;
-    _tapMoveOwner.Reset();
-    pending->OnRelease();
-    pending->MoveToAnotherTap(tapped);
-  }
+  if (ITapObject* pending = ReleasePendingTap()) pending->MoveToAnotherTap(tapped);
   _tapObject = tapped;
   _tapOwner = OwnerOf(tapped);
   tapped->OnTap();

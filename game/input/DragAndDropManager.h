@@ -33,6 +33,8 @@ class DragAndDropManager : public eng::Component {
   void Touching();
   void TouchEnd();
   void TapHandling(eng::GameObject& hit);
+  // Forgets the movable tap chosen earlier (released); returns it, or null.
+  ITapObject* ReleasePendingTap();
   void OnPopup(bool active);
   // Forgets held objects whose component was destroyed since it was taken.
   void ForgetGone();

@@ -26,14 +26,7 @@ void GridEmptyState::BaseHighlightActivate(bool stat) {
 
 void GridEmptyState::UnitHighlightActivate(bool stat) {
   if (eng::GameObject* marker = unitHighlight.Get()) marker->SetActive(stat);
-  eng::GameObject* anim = animParent.Get();
-  if (!anim) return;
-  if (stat) {
-    PulseScale(*anim);
-    return;
-  }
-  anim->GetTransform().SetLocalScale(eng::Vec3{1.f});
-  eng::Tween::Kill(anim->GetTransform());
+  SetPulse(animParent.Get(), stat);
 }
 
 }  // namespace mk

@@ -13,14 +13,7 @@ void GridUnitState::Highlight(bool stat) {
   eng::GameObject* marker = highlight.Get();
   if (!marker || marker->ActiveSelf() == stat) return;
   marker->SetActive(stat);
-  eng::GameObject* anim = animParent.Get();
-  if (!anim) return;
-  if (stat) {
-    PulseScale(*anim);
-    return;
-  }
-  anim->GetTransform().SetLocalScale(eng::Vec3{1.f});
-  eng::Tween::Kill(anim->GetTransform());
+  SetPulse(animParent.Get(), stat);
 }
 
 }  // namespace mk

@@ -23,4 +23,14 @@ void PulseScale(eng::GameObject& target) {
   eng::Tween::Scale(target.GetTransform(), 1.f / 1.15f, 0.25f).SetLoops(-1, eng::LoopType::Yoyo);
 }
 
+void SetPulse(eng::GameObject* anim, bool on) {
+  if (!anim) return;
+  if (on) {
+    PulseScale(*anim);
+    return;
+  }
+  anim->GetTransform().SetLocalScale(eng::Vec3{1.f});
+  eng::Tween::Kill(anim->GetTransform());
+}
+
 }  // namespace mk

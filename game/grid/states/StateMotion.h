@@ -11,5 +11,7 @@ void GrowIn(eng::GameObject* anim);
 void ShrinkAway(eng::GameObject* anim);
 // To 1/1.15 in 0.25 s, back and forth for ever.
 void PulseScale(eng::GameObject& target);
+// On: the pulse; off: back at scale 1 with its tweens stopped.
+void SetPulse(eng::GameObject* anim, bool on);
 
 }  // namespace mk
