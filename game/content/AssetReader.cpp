@@ -15,7 +15,10 @@ std::string DescribeJson(const eng::Json& json) {
       return "null";
     default: {
       std::string text = eng::DumpCompact(json);
-      if (text.size() > 40) text = text.substr(0, 37) + "...";
+      if (text.size() > 40) {
+        text.resize(37);  // in place: g++ 12 at -O2 misreads substr + "..." as out of bounds
+        text += "...";
+      }
       return text;
     }
   }
