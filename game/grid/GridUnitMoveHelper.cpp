@@ -20,10 +20,13 @@ GridCell* GridUnitMoveHelper::GridStateControl(GridCell* baseCell, const Unit* u
   return baseCell;
 }
 
+GridCell* GridUnitMoveHelper::GetCellUnder(const Unit* unit) {
+  return unit ? GridManager::Instance()->GetGridCell(unit->GetTransform().Position()) : nullptr;
+}
+
 GridCell* GridUnitMoveHelper::GetClosedGrid(const Unit* unit) {
   if (!unit) return nullptr;
-  GridCell* under = GridManager::Instance()->GetGridCell(unit->GetTransform().Position());
-  GridCell* chosen = GridStateControl(under, unit);
+  GridCell* chosen = GridStateControl(GetCellUnder(unit), unit);
   if (!chosen || chosen->GetBaseUnit() == unit) return nullptr;
   return chosen;
 }

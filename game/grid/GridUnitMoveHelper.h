@@ -11,6 +11,8 @@ struct GridUnitMoveHelper {
   // B when Null, Empty or holding an equal unit; else the first surrounding cell
   // that is Empty or holds an equal unit; else B.
   static GridCell* GridStateControl(GridCell* baseCell, const Unit* unit);
+  // The cell under the unit's position; none off the board or for no unit.
+  static GridCell* GetCellUnder(const Unit* unit);
   // GridStateControl of the cell under the unit; none off the board or when it is the unit's own cell.
   static GridCell* GetClosedGrid(const Unit* unit);
 };

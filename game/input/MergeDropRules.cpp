@@ -1,23 +1,14 @@
 #include "game/input/MergeDropRules.h"
 
 #include "game/grid/GridCell.h"
-#include "game/grid/GridManager.h"
 #include "game/grid/GridUnitMoveHelper.h"
 #include "game/input/UnitDropManager.h"
 #include "game/units/Unit.h"
 
 namespace mk {
 
-namespace {
-
-GridCell* CellUnder(const Unit& unit) {
-  return GridManager::Instance()->GetGridCell(unit.GetTransform().Position());
-}
-
-}  // namespace
-
 bool MergeDropRules::CanDrop(Unit* unit) {
-  const GridCell* cell = unit ? CellUnder(*unit) : nullptr;
+  const GridCell* cell = GridUnitMoveHelper::GetCellUnder(unit);
   if (!cell) return false;
   return cell->GetGridState() == GridState::Empty ||
          (cell->GetGridState() == GridState::Unit && cell->GetUnitList());

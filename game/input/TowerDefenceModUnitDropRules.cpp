@@ -1,7 +1,6 @@
 #include "game/input/TowerDefenceModUnitDropRules.h"
 
 #include "game/grid/GridCell.h"
-#include "game/grid/GridManager.h"
 #include "game/grid/GridUnitMoveHelper.h"
 #include "game/input/UnitDropManager.h"
 #include "game/units/Unit.h"
@@ -9,8 +8,7 @@
 namespace mk {
 
 bool TowerDefenceModUnitDropRules::CanDrop(Unit* unit) {
-  const GridCell* cell =
-      unit ? GridManager::Instance()->GetGridCell(unit->GetTransform().Position()) : nullptr;
+  const GridCell* cell = GridUnitMoveHelper::GetCellUnder(unit);
   return cell && cell->GetGridState() == GridState::Empty;
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
-#include "game/grid/GridManager.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/grid/GridUnitMoveHelper.h"
 #include "game/grid/states/GridEmptyState.h"
@@ -21,7 +20,7 @@ void UnitHighLightManager::OnHighlight(const std::vector<eng::GameObject*>& unit
     if (!unit) continue;
     unitList.push_back(unit);
     cellList.push_back(helper ? GridUnitMoveHelper::GetClosedGrid(unit)
-                              : GridManager::Instance()->GetGridCell(unit->GetTransform().Position()));
+                              : GridUnitMoveHelper::GetCellUnder(unit));
   }
   if (unitList.empty()) {
     CleanData();
