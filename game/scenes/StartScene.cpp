@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/StartSceneManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/UiBuild.h"
 
 namespace mk {
 namespace {
@@ -24,39 +25,27 @@ constexpr eng::Vec4 kTrack{0.3f, 0.22f, 0.14f, 0.85f};
 constexpr eng::Vec4 kFill{1.f, 0.8f, 0.22f, 1.f};
 
 // A rect of `size` reference pixels whose centre sits at `anchor` of its parent, moved by `offset`.
-eng::RectTransform* Placed(const char* name, eng::RectTransform* parent, eng::Vec2 anchor, eng::Vec2 offset,
-                           eng::Vec2 size) {
-  eng::RectTransform* r = eng::CreateUiObject(name, parent);
-  r->SetAnchors(anchor, anchor);
-  r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(offset);
-  return r;
+eng::RectTransform* Centred(const char* name, eng::RectTransform* parent, eng::Vec2 anchor, eng::Vec2 offset,
+                            eng::Vec2 size) {
+  return uibuild::Placed(name, parent, anchor, {0.5f, 0.5f}, offset, size);
 }
 
 // A rect covering the part of its parent between the anchors.
 eng::RectTransform* Band(const char* name, eng::RectTransform* parent, eng::Vec2 min, eng::Vec2 max) {
-  eng::RectTransform* r = eng::CreateUiObject(name, parent);
+  eng::RectTransform* r = uibuild::Stretch(name, parent);
   r->SetAnchors(min, max);
-  r->SetSizeDelta({0, 0});
   return r;
 }
 
 eng::Image* Paint(eng::RectTransform* r, const char* sprite, eng::Vec4 colour, bool sliced) {
-  auto* image = r->GetGameObject().AddComponent<eng::Image>();
-  image->Sprite = sprite;
+  eng::Image* image = uibuild::Paint(r, sprite, colour);
   image->Type = sliced ? eng::ImageType::Sliced : eng::ImageType::Simple;
-  image->Color = colour;
-  image->RaycastTarget = false;
   return image;
 }
 
 eng::Text* Label(eng::RectTransform* r, std::string text, float size, eng::Vec4 colour) {
-  auto* label = r->GetGameObject().AddComponent<eng::Text>();
+  eng::Text* label = uibuild::Label(r, colour, size);
   label->Value = std::move(text);
-  label->FontSize = size;
-  label->Color = colour;
-  label->Wrap = false;
   return label;
 }
 
@@ -73,17 +62,17 @@ void BuildStartScene() {
 
   // Sky above, a field below with a darker hill line where they meet.
   Paint(Band("Sky", root, {0.f, 0.45f}, {1.f, 1.f}), "", kSky, false);
-  Paint(Placed("Sun", root, {0.8f, 0.86f}, {0, 0}, {260, 260}), "Circle", {1.f, 0.93f, 0.55f, 1.f}, false);
-  Paint(Placed("Hill", root, {0.25f, 0.45f}, {0, 0}, {1400, 420}), "Circle", kGrassDark, false);
-  Paint(Placed("HillRight", root, {0.9f, 0.45f}, {0, -40}, {1100, 300}), "Circle", kGrass, false);
+  Paint(Centred("Sun", root, {0.8f, 0.86f}, {0, 0}, {260, 260}), "Circle", {1.f, 0.93f, 0.55f, 1.f}, false);
+  Paint(Centred("Hill", root, {0.25f, 0.45f}, {0, 0}, {1400, 420}), "Circle", kGrassDark, false);
+  Paint(Centred("HillRight", root, {0.9f, 0.45f}, {0, -40}, {1100, 300}), "Circle", kGrass, false);
   Paint(Band("Field", root, {0.f, 0.f}, {1.f, 0.45f}), "", kGrass, false);
 
-  eng::RectTransform* plate = Placed("TitlePlate", root, {0.5f, 0.64f}, {0, 0}, {920, 300});
+  eng::RectTransform* plate = Centred("TitlePlate", root, {0.5f, 0.64f}, {0, 0}, {920, 300});
   Paint(plate, "RoundedPanel", kCream, true);
   Label(Band("Title", plate, {0.f, 0.f}, {1.f, 1.f}), "Mergekeep", 150, kInk);
 
   // The loading bar: a rounded track whose fill grows with the load; not for dragging.
-  eng::RectTransform* track = Placed("LoadBar", root, {0.5f, 0.2f}, {0, 0}, {820, 84});
+  eng::RectTransform* track = Centred("LoadBar", root, {0.5f, 0.2f}, {0, 0}, {820, 84});
   Paint(track, "Bar", kTrack, true);
   eng::RectTransform* fillArea = Band("FillArea", track, {0.f, 0.f}, {1.f, 1.f});
   fillArea->SetSizeDelta({-16, -16});
@@ -95,7 +84,7 @@ void BuildStartScene() {
   slider->SetRange(0.f, 1.f);
   slider->SetValueWithoutNotify(0.f);
   eng::Text* percent =
-      Label(Placed("LoadBarText", root, {0.5f, 0.2f}, {0, 110}, {500, 110}), "%0", 80, kCream);
+      Label(Centred("LoadBarText", root, {0.5f, 0.2f}, {0, 110}, {500, 110}), "%0", 80, kCream);
 
   auto* manager = eng::CreateGameObject("StartSceneManager")->AddComponent<StartSceneManager>();
   manager->loadBar = slider;
