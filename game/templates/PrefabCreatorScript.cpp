@@ -11,8 +11,8 @@ eng::GameObject* PrefabCreatorScript::Create(const ObjectTemplateRef& ref, const
   return go;
 }
 
-eng::GameObject* PrefabCreatorScript::CreateInsideParent(const ObjectTemplateRef& ref, eng::GameObject* parent,
-                                                         const PrefabData* entry) {
+eng::GameObject* PrefabCreatorScript::CreateInsideParent(const ObjectTemplateRef& ref,
+                                                         eng::GameObject* parent, const PrefabData* entry) {
   eng::GameObject* go = Create(ref, entry);
   if (!go) return nullptr;
   if (parent) go->GetTransform().SetParent(&parent->GetTransform(), false);

@@ -27,8 +27,10 @@ void Flatten(const Visual& v, eng::Vec3 origin, std::vector<Shape2D>& out, std::
 // Inside test for a point in the shape's own frame (-1..1 on both axes).
 bool Inside(VisualShape shape, float x, float y, eng::Vec2 half) {
   switch (shape) {
-    case VisualShape::Sphere: return x * x + y * y <= 1.f;
-    case VisualShape::Cone: return y >= -1.f && y <= 1.f && std::abs(x) <= (1.f - y) * 0.5f;  // point up
+    case VisualShape::Sphere:
+      return x * x + y * y <= 1.f;
+    case VisualShape::Cone:
+      return y >= -1.f && y <= 1.f && std::abs(x) <= (1.f - y) * 0.5f;  // point up
     case VisualShape::Capsule: {
       // A stadium: the rounded ends take the width as their diameter.
       const float r = std::min(half.x, half.y);
@@ -43,7 +45,8 @@ bool Inside(VisualShape shape, float x, float y, eng::Vec2 half) {
       return cx * cx + cy * cy <= r * r;
     }
     case VisualShape::Box:
-    case VisualShape::Cylinder: return std::abs(x) <= 1.f && std::abs(y) <= 1.f;
+    case VisualShape::Cylinder:
+      return std::abs(x) <= 1.f && std::abs(y) <= 1.f;
   }
   return false;
 }
@@ -57,7 +60,8 @@ std::vector<std::uint8_t> DrawVisualIcon(const Visual& visual, int side) {
   // The model's front is +z, seen from +z: far parts (low z) first, so nearer ones cover them.
   std::vector<std::size_t> order(shapes.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return depth[a] < depth[b]; });
 
   eng::Vec2 lo{1e9f}, hi{-1e9f};
   for (const Shape2D& s : shapes) {
