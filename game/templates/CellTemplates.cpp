@@ -6,14 +6,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/data/PrefabData.h"
 #include "game/grid/CellShelter.h"
-#include "game/grid/GridSettings.h"
 #include "game/grid/states/DefaultCell.h"
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
 #include "game/input/GridTapButton.h"
 #include "game/input/UnitBaseMovement.h"
-#include "game/level/LevelCreateManager.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
@@ -30,11 +28,6 @@ const eng::Vec3 kMarkYellow{1.00f, 0.84f, 0.30f};
 const eng::Vec3 kMarkWhite{0.97f, 0.97f, 0.90f};
 const eng::Vec3 kMarkGreen{0.72f, 0.95f, 0.62f};
 const eng::Vec3 kCrate{0.69f, 0.48f, 0.26f};
-
-float CellSize() {
-  const GridSettings* s = LevelCreateManager::GetGridSettings();
-  return s ? s->boardSettings.gridCellSize.x : 2.f;
-}
 
 Visual Shape(VisualShape shape, eng::Vec3 color, eng::Vec3 size) {
   Visual v;
@@ -126,7 +119,7 @@ GridUnitState* BuildUnitState(eng::GameObject* parent, float cs) {
 }
 
 eng::GameObject* BuildGridCell(const TemplateArgs& args) {
-  const float cs = CellSize();
+  const float cs = LevelCellSize();
   const Visual tile =
       args.entry ? args.entry->visual : Shape(VisualShape::RoundedBox, kSand, {0.96f, 0.2f, 0.96f});
   eng::GameObject* root = eng::CreateGameObject("GridCell");
@@ -153,7 +146,7 @@ eng::GameObject* BuildGridCell(const TemplateArgs& args) {
 }
 
 eng::GameObject* BuildCellBlock(const TemplateArgs& args) {
-  const float cs = CellSize();
+  const float cs = LevelCellSize();
   const Visual look = args.entry ? args.entry->visual : Shape(VisualShape::Box, kCrate, {0.8f, 0.3f, 0.8f});
   const eng::Json& params = args.parameters;
   const auto it = params.is_object() ? params.find("stackHeight") : params.end();
@@ -193,7 +186,7 @@ class BurstThenDestroy final : public eng::Component {
 };
 
 eng::GameObject* BuildBlockBreakEffect(const TemplateArgs& args) {
-  const float cs = CellSize();
+  const float cs = LevelCellSize();
   const eng::Vec3 color = args.entry ? args.entry->visual.color : kCrate;
   eng::GameObject* root = eng::CreateGameObject("BlockBreakEffect");
   auto* particles = root->AddComponent<eng::ParticleSystem>();

@@ -61,11 +61,7 @@ T* FindAsset(const std::string& name) {
   return content ? content->Db().Find<T>(name) : nullptr;
 }
 
-// The board's cell size and centre along x, from the level being built.
-float CellSize() {
-  const GridSettings* grid = LevelCreateManager::GetGridSettings();
-  return grid ? grid->boardSettings.gridCellSize.x : 2.f;
-}
+// The board's centre along x, from the level being built.
 float BoardCentreX() {
   const GridSettings* grid = LevelCreateManager::GetGridSettings();
   if (!grid) return 0.f;
@@ -81,7 +77,7 @@ eng::GameObject* BuildPlacementSlot(const TemplateArgs& args) {
   slots->GetTransform().SetLocalPosition({BoardCentreX(), 0.f, 0.f});
   auto* row = root->AddComponent<UnitPlacementSlot>();
   row->placementSlotParent = slots;
-  row->slotSpace = Param(p, "slotSpace", CellSize());
+  row->slotSpace = Param(p, "slotSpace", LevelCellSize());
   row->totalSlot = Param(p, "totalSlot", 3);
   row->reloadTimer = Param(p, "reloadTimer", 5.f);
   row->refillOnStart = Param(p, "refillOnStart", true);
@@ -94,7 +90,7 @@ eng::GameObject* BuildPlacementSlot(const TemplateArgs& args) {
   row->unitSlotTypeSO = FindAsset<UnitSlotTypeSO>(slotType);
   if (!row->unitSlotTypeSO)
     eng::Log::Warning("UnitPlacementSlot: no slot kinds '" + slotType + "'; every slot offers one unit");
-  const float cs = CellSize();
+  const float cs = LevelCellSize();
   for (int i = 0; i < row->totalSlot; ++i) {
     eng::GameObject* slot = eng::CreateGameObject("Slot" + std::to_string(i), &slots->GetTransform());
     // A wooden tray under each offer, so the row reads as the place to take units from.
@@ -156,7 +152,7 @@ eng::GameObject* BuildRefillButton(const TemplateArgs& args) {
 
 eng::GameObject* BuildSellArea(const TemplateArgs& args) {
   const eng::Json& p = args.parameters;
-  const float cell = CellSize();
+  const float cell = LevelCellSize();
   eng::BuildScope scope;
   eng::GameObject* root = eng::CreateGameObject("UnitSellArea");
   auto* sell = root->AddComponent<UnitSell>();

@@ -8,12 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "game/data/PrefabData.h"
-#include "game/grid/GridSettings.h"
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
 #include "game/input/UnitDragMovement.h"
 #include "game/input/UnitTapMovement.h"
-#include "game/level/LevelCreateManager.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/AnimManager.h"
@@ -33,8 +31,7 @@ void GrowBounds(const Visual& v, eng::Vec3 at, eng::Vec3& lo, eng::Vec3& hi) {
 }
 
 float CellScale(const eng::Json& parameters) {
-  const GridSettings* grid = LevelCreateManager::GetGridSettings();
-  float scale = grid ? grid->boardSettings.gridCellSize.x : 2.f;
+  float scale = LevelCellSize();
   if (auto it = parameters.find("scale"); it != parameters.end() && it->is_number())
     scale *= it->get<float>();
   return scale;

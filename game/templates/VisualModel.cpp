@@ -5,8 +5,15 @@
 
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/grid/GridSettings.h"
+#include "game/level/LevelCreateManager.h"
 
 namespace mk {
+
+float LevelCellSize() {
+  const GridSettings* grid = LevelCreateManager::GetGridSettings();
+  return grid ? grid->boardSettings.gridCellSize.x : 2.f;
+}
 
 eng::MeshCache& GameMeshes() {
   static eng::MeshCache cache;
@@ -23,12 +30,18 @@ std::shared_ptr<eng::Material> GamePaint(eng::Vec3 color) {
 std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape) {
   eng::MeshCache& m = GameMeshes();
   switch (shape) {
-    case VisualShape::Box: return m.Box();
-    case VisualShape::RoundedBox: return m.RoundedBox(eng::Vec3(1.f), 0.15f);
-    case VisualShape::Sphere: return m.Sphere(0.5f);
-    case VisualShape::Capsule: return m.Capsule(0.3f, 1.f);  // 0.6 wide: see kCapsuleWidth
-    case VisualShape::Cylinder: return m.Cylinder(0.5f, 1.f);
-    case VisualShape::Cone: return m.Cone(0.5f, 1.f);
+    case VisualShape::Box:
+      return m.Box();
+    case VisualShape::RoundedBox:
+      return m.RoundedBox(eng::Vec3(1.f), 0.15f);
+    case VisualShape::Sphere:
+      return m.Sphere(0.5f);
+    case VisualShape::Capsule:
+      return m.Capsule(0.3f, 1.f);  // 0.6 wide: see kCapsuleWidth
+    case VisualShape::Cylinder:
+      return m.Cylinder(0.5f, 1.f);
+    case VisualShape::Cone:
+      return m.Cone(0.5f, 1.f);
   }
   return m.Box();
 }
@@ -53,7 +66,8 @@ void AddPart(const Visual& v, eng::Transform* parent, float scale, const char* n
 
 }  // namespace
 
-eng::GameObject* BuildVisualModel(const Visual& visual, eng::Transform* parent, float scale, const char* name) {
+eng::GameObject* BuildVisualModel(const Visual& visual, eng::Transform* parent, float scale,
+                                  const char* name) {
   eng::GameObject* root = eng::CreateGameObject(name, parent);
   // The model stands on its origin: lift it by half its height.
   eng::GameObject* lifted = eng::CreateGameObject("lift", &root->GetTransform());

@@ -11,6 +11,9 @@
 
 namespace mk {
 
+// A cell's width in the level being built (its board's cell size), 2 before any level:
+// the scale that turns a visual's board units into scene units.
+float LevelCellSize();
 // The game's mesh cache.
 eng::MeshCache& GameMeshes();
 // One shared material per colour.
