@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "game/boot/GameContent.h"
 #include "game/content/AssetDatabase.h"
 #include "game/content/ContentLoader.h"
-#include "game/templates/TemplateRegistry.h"
 
 namespace mk {
 
@@ -36,9 +36,7 @@ int ValidateContent(const fs::path& folder, std::ostream& out, std::ostream& err
     return 2;
   }
   AssetDatabase db;
-  ContentLoadReport report = LoadContent(folder, StandardContentKinds(), db);
-  // Names of object templates are only worth checking once every asset loaded.
-  if (report.Ok()) CheckTemplateNames(db, TemplateRegistry::Shared(), report.errors);
+  const ContentLoadReport report = GameContent::LoadChecked(folder, db);
   if (!report.Ok()) {
     for (const ContentError& e : report.errors.All()) err << e.Text() << '\n';
     err << report.errors.Count() << (report.errors.Count() == 1 ? " error" : " errors") << " in content\n";

@@ -13,11 +13,10 @@ namespace mk {
 
 eng::Result<std::unique_ptr<GameContent>> GameContent::Load(const std::filesystem::path& folder) {
   std::unique_ptr<GameContent> content(new GameContent());
-  ContentLoadReport report = LoadContent(folder, StandardContentKinds(), content->_db);
-  if (report.Ok()) CheckTemplateNames(content->_db, TemplateRegistry::Shared(), report.errors);
+  const ContentLoadReport report = LoadChecked(folder, content->_db);
   if (!report.Ok()) {
-    std::string text = "content in " + folder.string() + " has " + std::to_string(report.errors.Count()) +
-                       " error(s):";
+    std::string text =
+        "content in " + folder.string() + " has " + std::to_string(report.errors.Count()) + " error(s):";
     for (const ContentError& e : report.errors.All()) text += "\n  " + e.Text();
     return eng::Fail(text);
   }
@@ -28,6 +27,13 @@ eng::Result<std::unique_ptr<GameContent>> GameContent::Load(const std::filesyste
     return eng::Fail("content in " + folder.string() + " has no LevelDataSO (Level, FakeLevel, LevelName)");
   s_current = content.get();
   return content;
+}
+
+ContentLoadReport GameContent::LoadChecked(const std::filesystem::path& folder, AssetDatabase& db) {
+  ContentLoadReport report = LoadContent(folder, StandardContentKinds(), db);
+  // Names of object templates are only worth checking once every asset loaded.
+  if (report.Ok()) CheckTemplateNames(db, TemplateRegistry::Shared(), report.errors);
+  return report;
 }
 
 GameContent::~GameContent() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Result.h"
 #include "game/content/AssetDatabase.h"
+#include "game/content/ContentLoader.h"
 
 namespace mk {
 
@@ -22,6 +23,9 @@ class GameContent {
   // Loads `folder`; every content error at once in the failure's message.
   // The data folder must be chosen first: waking values reads their files.
   static eng::Result<std::unique_ptr<GameContent>> Load(const std::filesystem::path& folder);
+  // Reads `folder` into `db` with every kind the game ships, then, when that went clean, checks
+  // every object-template name against the registered templates. What start-up and validation share.
+  static ContentLoadReport LoadChecked(const std::filesystem::path& folder, AssetDatabase& db);
   ~GameContent();
   GameContent(const GameContent&) = delete;
   GameContent& operator=(const GameContent&) = delete;
