@@ -1,0 +1,25 @@
+// A UI collectable: an icon that flies to its kind's counter and credits
+// its amount on arrival.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "game/data/EventData.h"
+
+namespace mk {
+
+class CollectableForUi : public eng::Component {
+ public:
+  eng::Ref<eng::Image> icon;
+  std::shared_ptr<EventData> data;
+  int amount = 0;
+
+  // Keeps the record; the image shows the kind's icon.
+  void SetData(std::shared_ptr<EventData> newData);
+  void SetAmount(int value) { amount = value; }
+  virtual void Activate(bool doScale) { (void)doScale; }
+};
+
+}  // namespace mk

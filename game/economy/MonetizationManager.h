@@ -1,0 +1,50 @@
+// Gives and takes amounts of items (currencies into their saved value, goal
+// progress into the record itself) and knows where each kind's counter is on
+// screen, so shown rewards can fly there as collectables.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/routine/Routine.h"
+#include "game/data/EventData.h"
+#include "game/economy/DataMove.h"
+
+namespace mk {
+
+class PrefabData;
+
+class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
+ public:
+  void Awake() override { _rewardsDic.clear(); }
+
+  // Adds `value` (negative takes) to the record, or to its currency's saved balance.
+  static void Give(EventData& eventData, int value);
+  // Balance minus price is not negative.
+  static bool CanPay(const EventData& eventData);
+  // Takes the price when it can be paid; otherwise nothing.
+  static void Pay(EventData& eventData);
+  // The pieces a shown reward flies as: one piece up to 10, else ten adding up to it.
+  static std::vector<int> SplitReward(int value);
+
+  // Gives `amount`, at once or, with `show`, as collectables from `spawnPos`
+  // that credit on arrival. A shown kind with no active counter (or no
+  // collectable maker in the scene) is credited at once: nothing is lost.
+  // A record that is not saved in its item (goal progress) must outlive the flight.
+  void GiveReward(EventData& eventData, int amount, eng::GameObject* spawnPos);
+
+  // Registers a counter for a kind.
+  void SetRewardData(const DataMove& dataMove);
+  // The first registered counter of the kind whose object is active, or null.
+  eng::GameObject* GetPosition(const PrefabData* prefabData) const;
+
+ private:
+  eng::Routine Create(std::shared_ptr<EventData> eventData, int value, eng::Ref<eng::GameObject> spawnPos);
+
+  std::map<const PrefabData*, std::vector<DataMove>> _rewardsDic;
+};
+
+}  // namespace mk
