@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "game/data/UnitData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/GridCell.h"
 #include "game/units/GridBaseUnit.h"
 
@@ -54,7 +55,7 @@ eng::Routine UnitSellAction::SellIe() {
   unit->GetTransform().SetParent(GetTransform().Parent(), true);
   unit->StartRoutine(RunThenFlag(unit->FakeMerge(), vanished));
   while (!*vanished && unit) co_await eng::NextFrame();
-  ItemSold.Raise(kind, &GetGameObject());
+  MissionEventListener::OnItemSold(kind, &GetGameObject());
   ActionEnd();
 }
 

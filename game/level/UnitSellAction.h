@@ -14,8 +14,6 @@ class PrefabData;
 class UnitSellAction : public WorkAction {
  public:
   static constexpr float WaitAfterArrive = 0.25f;
-  // The sold unit's catalogue entry, for the goals.
-  static inline eng::Event<const PrefabData*, eng::GameObject*> ItemSold;
 
   void ActionPlay() override;
 

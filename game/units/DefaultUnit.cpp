@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "game/data/UnitData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/templates/PrefabCreatorScript.h"
@@ -42,6 +43,7 @@ void DefaultUnit::EndAction() {
   if (_endActionCount < actionCount) return;
   UnitEventManager::Instance()->ActionEnd();
   eng::Log::Info("EndAction!");
+  MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
 }
 
 void DefaultUnit::MoveTo(Unit* newUnit, std::function<void()> endAction) {

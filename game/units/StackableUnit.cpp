@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/UnitData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/units/UnitActionSO.h"
 #include "game/units/UnitEventManager.h"
 #include "game/units/UnitManager.h"
@@ -36,6 +37,7 @@ void StackableUnit::EndAction() {
   if (_endActionCount < actionCount) return;
   UnitEventManager::Instance()->ActionEnd();
   eng::Log::Info("EndAction!");
+  MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
 }
 
 }  // namespace mk

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/data/CellData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 
@@ -45,7 +46,7 @@ void Cell::GiveRewards() {
     given.saveInPrefabData = true;
     RewardGiven.Raise(given, from);
   }
-  ItemCollected.Raise(PrefabData, from);
+  MissionEventListener::OnItemCollected(PrefabData, from);
 }
 
 void Cell::Highlight(bool stat) {

@@ -19,8 +19,6 @@ class Cell : public GridStateManager {
  public:
   // Each reward of a breaking block, with saveInPrefabData set, from the block's object.
   static inline eng::Event<const EventData&, eng::GameObject*> RewardGiven;
-  // A broken block's entry, counted towards goals.
-  static inline eng::Event<const mk::PrefabData*, eng::GameObject*> ItemCollected;
 
   eng::Ref<eng::GameObject> animParent;      // the visible block
   ObjectTemplateRef lockGridParticlePrefab;  // the break effect

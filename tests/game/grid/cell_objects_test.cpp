@@ -11,6 +11,7 @@
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
+#include "game/economy/MissionEventListener.h"
 #include "tests/game/grid/BoardFixture.h"
 
 namespace mk::test {
@@ -117,7 +118,7 @@ TEST_F(CellObjectsTest, ThreeBlocksBreakOneAtATimeThenOpen) {
     ++rewards;
   });
   eng::Subscription c =
-      Cell::ItemCollected.Subscribe([&](const PrefabData*, eng::GameObject*) { ++collected; });
+      MissionEventListener::ItemCollected.Subscribe([&](const PrefabData*, MissionType, eng::GameObject*) { ++collected; });
 
   At(0, 0)->SetGridState(GridState::Cell);
   At(0, 0)->SetGridState(GridState::Cell);
@@ -186,7 +187,7 @@ TEST_F(CellObjectsTest, DestroyingTheBoardGivesNoRewards) {
   int rewards = 0;
   eng::Subscription r = Cell::RewardGiven.Subscribe([&](const EventData&, eng::GameObject*) { ++rewards; });
   eng::Subscription c =
-      Cell::ItemCollected.Subscribe([&](const PrefabData*, eng::GameObject*) { ++rewards; });
+      MissionEventListener::ItemCollected.Subscribe([&](const PrefabData*, MissionType, eng::GameObject*) { ++rewards; });
   manager->RemoveGridSystem();
   Frames(2);
   EXPECT_EQ(rewards, 0);

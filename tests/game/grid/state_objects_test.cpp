@@ -9,6 +9,7 @@
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
 #include "game/templates/PrefabCreatorScript.h"
+#include "game/economy/MissionEventListener.h"
 #include "tests/game/grid/BoardFixture.h"
 
 namespace mk::test {
@@ -175,7 +176,7 @@ TEST_F(StateObjectsTest, BlockBreaksOnceWithItsEffectAndRewards) {
     from = o;
     ++rewards;
   });
-  eng::Subscription c = Cell::ItemCollected.Subscribe([&](const PrefabData* p, eng::GameObject*) {
+  eng::Subscription c = MissionEventListener::ItemCollected.Subscribe([&](const PrefabData* p, MissionType, eng::GameObject*) {
     EXPECT_EQ(p, &packs.crate);
     ++collected;
   });

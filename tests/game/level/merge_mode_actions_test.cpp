@@ -18,6 +18,7 @@
 #include "game/level/UnitSellAction.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/UIEvents.h"
+#include "game/economy/MissionEventListener.h"
 
 namespace mk::testing {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(MergeModeActionsTest, SellingEmptiesTheCellFirstAndPaysAfterTheUnitVanish
   area->sellPrice.value = 7;
 
   std::vector<std::string> order;
-  eng::Subscription sold = UnitSellAction::ItemSold.Subscribe([&](const PrefabData* item, eng::GameObject*) {
+  eng::Subscription sold = MissionEventListener::ItemSell.Subscribe([&](const PrefabData* item, MissionType, eng::GameObject*) {
     order.push_back(std::string("sold ") + item->Name() + (unit ? " (unit still there)" : ""));
   });
   eng::Subscription paid =
