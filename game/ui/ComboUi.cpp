@@ -151,7 +151,14 @@ ComboUi* BuildComboUi(eng::RectTransform* canvas) {
   // Below the top bar, over the board's far rows, where the eye is while merging.
   eng::RectTransform* banner = Placed("ComboBanner", root, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -380.f}, {680.f, 170.f});
   banner->GetGameObject().AddComponent<eng::CanvasGroup>();
+  banner->SetLocalRotationZ(-3.f);  // a ribbon tossed onto the board, not a panel
   Pill(banner, kCream, kGold);
+  for (const float side : {0.f, 1.f}) {
+    eng::RectTransform* star =
+        Placed(side == 0.f ? "StarLeft" : "StarRight", banner, {side, 0.5f}, {0.5f, 0.5f}, {0.f, 6.f}, {130.f, 130.f});
+    Paint(star, "Star", kGold);
+    star->SetLocalRotationZ(side == 0.f ? 14.f : -14.f);
+  }
   eng::RectTransform* word = Stretch("ComboText", banner);
   eng::Text* text = Label(word, kGreenDark, 100.f);
   screen->comboAnimParent = banner;

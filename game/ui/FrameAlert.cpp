@@ -63,11 +63,11 @@ FrameAlert* BuildFrameAlert(eng::RectTransform* canvas) {
   eng::RectTransform* holder = Stretch("FrameAlert", canvas);
   auto* alert = holder->GetGameObject().AddComponent<FrameAlert>();
   eng::RectTransform* edge = Stretch("AlertFrame", holder);
-  // A thick rounded rim: the sheet's outline, its border stretched to about 70 units.
+  // The sheet's rounded outline blown up to a rim about 40 units thick, its corners like a phone's.
   eng::Image* rim = Paint(edge, "RoundedPanelOutline", {0.9f, 0.12f, 0.1f, 1.f});
   rim->Type = eng::ImageType::Sliced;
   rim->FillCenter = false;
-  rim->PixelsPerUnit = 0.35f;
+  rim->PixelsPerUnit = 0.15f;
   edge->GetGameObject().AddComponent<FramePulse>();
   alert->frame = &edge->GetGameObject();
   return alert;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace uibuild;
 
-constexpr eng::Vec2 kCard{860.f, 900.f};
+constexpr eng::Vec2 kCard{860.f, 860.f};
 constexpr eng::Vec2 kRow{700.f, 150.f};
 constexpr eng::Vec2 kBar{200.f, 96.f};
 constexpr float kCircle = 76.f;
@@ -31,9 +31,8 @@ BaseData* SettingValue(DataTypes type) {
 }
 
 // A labelled row on the card with its switch at the right end; returns the switch's button.
-eng::Button* ToggleRow(const char* name, const char* label, eng::RectTransform* card, float y,
-                       ToggleButton& toggle) {
-  eng::RectTransform* row = Placed(name, card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, y}, kRow);
+eng::Button* ToggleRow(const std::string& label, eng::RectTransform* card, float y, ToggleButton& toggle) {
+  eng::RectTransform* row = Placed((label + "Row").c_str(), card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, y}, kRow);
   Paint(row, "RoundedPanel", {kInk.r, kInk.g, kInk.b, 0.08f})->Type = eng::ImageType::Sliced;
 
   eng::RectTransform* text = Placed("Label", row, {0.f, 0.5f}, {0.f, 0.5f}, {40.f, 0.f}, {420.f, kRow.y});
@@ -42,7 +41,7 @@ eng::Button* ToggleRow(const char* name, const char* label, eng::RectTransform* 
   words->Value = label;
   toggle.toggleText = words;
 
-  eng::RectTransform* bar = Placed("Toggle", row, {1.f, 0.5f}, {1.f, 0.5f}, {-30.f, 0.f}, kBar);
+  eng::RectTransform* bar = Placed((label + "Toggle").c_str(), row, {1.f, 0.5f}, {1.f, 0.5f}, {-30.f, 0.f}, kBar);
   eng::Image* barImage = Paint(bar, "Bar", kGreen);
   barImage->Type = eng::ImageType::Sliced;
   barImage->PixelsPerUnit = 64.f / kBar.y;  // ends as round as the bar is high
@@ -50,8 +49,8 @@ eng::Button* ToggleRow(const char* name, const char* label, eng::RectTransform* 
   toggle.bar = barImage;
   eng::RectTransform* circle =
       Placed("Circle", bar, {1.f, 0.5f}, {1.f, 0.5f}, -SettingsUI::kCircleInset, {kCircle, kCircle});
-  Paint(Placed("Shade", circle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -5.f}, {kCircle, kCircle}), "Circle", kShade);
-  toggle.circle = Paint(Stretch("Face", circle), "Circle", kCream);
+  toggle.circle = Paint(circle, "Circle", kCream);
+  Paint(Stretch("Rim", circle), "Ring", kShade);  // the knob reads on a pale bar too
 
   auto* button = bar->GetGameObject().AddComponent<eng::Button>();
   button->TargetGraphic = barImage;
@@ -90,8 +89,8 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
   eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -60.f}, {760.f, 130.f});
   Label(title, kInk, 104.f)->Value = "Settings";
 
-  eng::Button* sound = ToggleRow("SoundRow", "Sound", card, -300.f, screen->sfxButton);
-  eng::Button* vibration = ToggleRow("VibrationRow", "Vibration", card, -480.f, screen->vibrateButton);
+  eng::Button* sound = ToggleRow("Sound", card, -300.f, screen->sfxButton);
+  eng::Button* vibration = ToggleRow("Vibration", card, -480.f, screen->vibrateButton);
   eng::RectTransform* resume = Placed("ResumeButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
   screen->BindButtons(sound, vibration, TextButton(resume, kGreen, "Resume"));
 
