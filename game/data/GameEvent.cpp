@@ -18,7 +18,8 @@ void GameEvent::UnregisterListener(GameEventListener* listener) {
 void GameEvent::Raise() {
   // By index from the end, so a listener leaving mid-raise skips no one.
   for (int i = static_cast<int>(_listeners.size()) - 1; i >= 0; --i)
-    if (i < static_cast<int>(_listeners.size())) _listeners[static_cast<std::size_t>(i)]->OnEventRaised(*this);
+    if (i < static_cast<int>(_listeners.size()))
+      _listeners[static_cast<std::size_t>(i)]->OnEventRaised(*this);
 }
 
 }  // namespace mk

@@ -129,8 +129,13 @@ std::vector<ComboSprite> DefaultComboSprites() {
   constexpr eng::Vec4 kOrange{0.98f, 0.55f, 0.15f, 1.f};
   constexpr eng::Vec4 kBerry{0.86f, 0.25f, 0.45f, 1.f};
   constexpr eng::Vec4 kPurple{0.58f, 0.32f, 0.85f, 1.f};
-  return {{"", kInk},           {"", kInk},           {"Combo x2", kGreenDark}, {"Great x3", kSky},
-          {"Super x4", kOrange}, {"Awesome x5", kBerry}, {"Amazing x6", kPurple}};
+  return {{"", kInk},
+          {"", kInk},
+          {"Combo x2", kGreenDark},
+          {"Great x3", kSky},
+          {"Super x4", kOrange},
+          {"Awesome x5", kBerry},
+          {"Amazing x6", kPurple}};
 }
 
 ComboUi* BuildComboUi(eng::RectTransform* canvas) {
@@ -149,13 +154,14 @@ ComboUi* BuildComboUi(eng::RectTransform* canvas) {
   eng::RectTransform* root = Stretch("ComboCanvas", holder);
   screen->canvas = &root->GetGameObject();
   // Below the top bar, over the board's far rows, where the eye is while merging.
-  eng::RectTransform* banner = Placed("ComboBanner", root, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -380.f}, {680.f, 170.f});
+  eng::RectTransform* banner =
+      Placed("ComboBanner", root, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -380.f}, {680.f, 170.f});
   banner->GetGameObject().AddComponent<eng::CanvasGroup>();
   banner->SetLocalRotationZ(-3.f);  // a ribbon tossed onto the board, not a panel
   Pill(banner, kCream, kGold);
   for (const float side : {0.f, 1.f}) {
-    eng::RectTransform* star =
-        Placed(side == 0.f ? "StarLeft" : "StarRight", banner, {side, 0.5f}, {0.5f, 0.5f}, {0.f, 6.f}, {130.f, 130.f});
+    eng::RectTransform* star = Placed(side == 0.f ? "StarLeft" : "StarRight", banner, {side, 0.5f},
+                                      {0.5f, 0.5f}, {0.f, 6.f}, {130.f, 130.f});
     Paint(star, "Star", kGold);
     star->SetLocalRotationZ(side == 0.f ? 14.f : -14.f);
   }

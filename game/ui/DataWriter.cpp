@@ -30,7 +30,8 @@ void DataWriter::Write() {
   if (eng::Text* text = infoTmp.Get()) text->Value = Format();
   if (eng::RectTransform* picture = icon.Get()) PunchIcon(picture->GetTransform());
   if (eng::Transform* parent = GetTransform().Parent())
-    UIHelper::RefreshLayoutGroupsImmediateAndRecursive(parent->GetGameObject().GetComponent<eng::RectTransform>());
+    UIHelper::RefreshLayoutGroupsImmediateAndRecursive(
+        parent->GetGameObject().GetComponent<eng::RectTransform>());
 }
 
 void DataWriter::OnEnable() {

@@ -18,10 +18,10 @@ class BaseData;
 class DataWriter : public eng::Component, public IDataEventListener {
  public:
   UIDataWriteType writeType = UIDataWriteType::onlyCurrent;
-  std::string info;  // written before the number
+  std::string info;       // written before the number
   bool startOne = false;  // a stored 0 shows as 1
   eng::Ref<eng::Text> infoTmp;
-  BaseData* data = nullptr;  // owned by the content, which outlives every scene
+  BaseData* data = nullptr;           // owned by the content, which outlives every scene
   eng::Ref<eng::RectTransform> icon;  // optional
 
   // The label's text for the value now.

@@ -50,7 +50,9 @@ void FramePulse::OnEnable() {
   if (!image) return;
   eng::Tween::Kill(image);
   image->Color.a = 0.f;
-  eng::UiTween::Fade(*image, peak, halfPeriod).SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
+  eng::UiTween::Fade(*image, peak, halfPeriod)
+      .SetEase(eng::Ease::InOutSine)
+      .SetLoops(-1, eng::LoopType::Yoyo);
 }
 
 FrameAlert* BuildFrameAlert(eng::RectTransform* canvas) {

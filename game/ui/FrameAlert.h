@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/SingleInstance.h"
 
 namespace mk {
 

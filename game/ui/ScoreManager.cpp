@@ -25,7 +25,8 @@ void ScoreManager::HighScoreCheck() {
   BaseData* score = scoreDataSo->GetObjectData(DataTypes::Score);
   BaseData* high = scoreDataSo->GetObjectData(DataTypes::HighScore);
   if (!score || !high) return;
-  if (MathFormulas::GetIntFromString(score->parameters.Value) > MathFormulas::GetIntFromString(high->parameters.Value))
+  if (MathFormulas::GetIntFromString(score->parameters.Value) >
+      MathFormulas::GetIntFromString(high->parameters.Value))
     high->CleanAndUpdate(score->parameters.Value);
 }
 

@@ -63,7 +63,8 @@ void SettingsUI::SetToggle(bool stat, ToggleButton& toggleButton) {
 
 void SettingsUI::BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* resume) {
   _sfxTap = sfxToggle ? sfxToggle->OnClick.Subscribe([this] { SfxChange(); }) : eng::Subscription{};
-  _vibrateTap = vibrateToggle ? vibrateToggle->OnClick.Subscribe([this] { VibrateChange(); }) : eng::Subscription{};
+  _vibrateTap =
+      vibrateToggle ? vibrateToggle->OnClick.Subscribe([this] { VibrateChange(); }) : eng::Subscription{};
   _resumeTap = resume ? resume->OnClick.Subscribe([this] { Resume(); }) : eng::Subscription{};
 }
 

@@ -41,7 +41,8 @@ eng::Button* ToggleRow(const std::string& label, eng::RectTransform* card, float
   words->Value = label;
   toggle.toggleText = words;
 
-  eng::RectTransform* bar = Placed((label + "Toggle").c_str(), row, {1.f, 0.5f}, {1.f, 0.5f}, {-30.f, 0.f}, kBar);
+  eng::RectTransform* bar =
+      Placed((label + "Toggle").c_str(), row, {1.f, 0.5f}, {1.f, 0.5f}, {-30.f, 0.f}, kBar);
   eng::Image* barImage = Paint(bar, "Bar", kGreen);
   barImage->Type = eng::ImageType::Sliced;
   barImage->PixelsPerUnit = 64.f / kBar.y;  // ends as round as the bar is high
@@ -66,7 +67,8 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
   }
   BaseData* sfx = SettingValue(DataTypes::Sfx);
   BaseData* haptic = SettingValue(DataTypes::Haptic);
-  if (!sfx || !haptic) eng::Log::Warning("BuildSettingsUi: content has no Sfx or Haptic value; the switches do nothing");
+  if (!sfx || !haptic)
+    eng::Log::Warning("BuildSettingsUi: content has no Sfx or Haptic value; the switches do nothing");
   eng::BuildScope scope;
   eng::RectTransform* holder = Stretch("SettingsUi", canvas);
   auto* screen = holder->GetGameObject().AddComponent<SettingsUI>();
@@ -91,7 +93,8 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
 
   eng::Button* sound = ToggleRow("Sound", card, -300.f, screen->sfxButton);
   eng::Button* vibration = ToggleRow("Vibration", card, -480.f, screen->vibrateButton);
-  eng::RectTransform* resume = Placed("ResumeButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
+  eng::RectTransform* resume =
+      Placed("ResumeButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
   screen->BindButtons(sound, vibration, TextButton(resume, kGreen, "Resume"));
 
   // The screen's own object stays active, so the settings apply while it is closed too.

@@ -68,7 +68,8 @@ TEST(SettingsFlow, TheSoundSwitchFlipsSavesAtOnceAndMutesTheEffectsAndUiGroups) 
     bool muted;
     eng::Vec2 circleAnchor, circleAt;
   };
-  const Step steps[] = {{"False", true, {0.f, 0.5f}, {15.f, 0.f}}, {"True", false, {1.f, 0.5f}, {-15.f, 0.f}}};
+  const Step steps[] = {{"False", true, {0.f, 0.5f}, {15.f, 0.f}},
+                        {"True", false, {1.f, 0.5f}, {-15.f, 0.f}}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.value);
     Tap(game, "SoundToggle");

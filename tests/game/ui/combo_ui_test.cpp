@@ -24,7 +24,9 @@ class ComboUiTest : public FeedbackTest {
     Record(FeedbackNames::ComboEarn);
     Frames(1);
   }
-  float Alpha() const { return combo->comboAnimParent->GetGameObject().GetComponent<eng::CanvasGroup>()->Alpha; }
+  float Alpha() const {
+    return combo->comboAnimParent->GetGameObject().GetComponent<eng::CanvasGroup>()->Alpha;
+  }
   float BannerScale() const { return combo->comboAnimParent->GetTransform().LocalScale().x; }
   const std::string& Shown() const { return combo->comboTextImage->Value; }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
