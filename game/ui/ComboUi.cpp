@@ -40,7 +40,7 @@ void ComboUi::AddCombo() {
 
   if (IsOpen()) {
     if (_fade.IsActive()) {
-      // A merge during the fade-out keeps the banner: the design means it to stay while merges come.
+      // A merge during the fade-out brings the banner back: it stays while merges keep coming.
       _fade.Kill();
       if (eng::CanvasGroup* group = _animCanvasGroup.Get()) group->Alpha = 1.f;
       StartUiTimer();
