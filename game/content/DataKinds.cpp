@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "game/content/ContentKinds.h"
 #include "game/data/BaseData.h"
+#include "game/data/GameEvent.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/MonetizationDataSo.h"
 #include "game/data/ScoreDataSo.h"
@@ -107,6 +108,10 @@ void RegisterDataKinds(ContentKinds& kinds) {
   RegisterContainer<ScoreDataSo>(kinds, "ScoreDataSo", {"Score", "HighScore"});
   RegisterContainer<MonetizationDataSo>(kinds, "MonetizationDataSo", {});
   kinds.AddCheck(&CheckSaveFilesDistinct);
+  // A signal with no fields of its own: {"kind": "GameEvent", "name": "WaveAnnounced"}.
+  kinds.Register<GameEvent>("GameEvent", [](const std::string& name, const AssetReader&) {
+    return std::make_unique<GameEvent>(name);
+  });
 }
 
 ContentKinds StandardContentKinds() {

@@ -2,8 +2,12 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/GameScene.h"
+#include "game/ui/ComboUi.h"
+#include "game/ui/FrameAlert.h"
 #include "game/ui/IngameUiBuilder.h"
 #include "game/ui/LevelFailUi.h"
+#include "game/ui/ScoreManager.h"
+#include "game/ui/SettingsUI.h"
 #include "game/ui/UiManager.h"
 
 namespace mk {
@@ -12,7 +16,11 @@ void AddGameSceneUi(const GameSceneObjects& made) {
   // First, so the screens built next list themselves with this one.
   eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
   BuildIngameUi(made.canvas);
+  BuildComboUi(made.canvas);  // under the popups
   BuildLevelFailUi(made.canvas);
+  BuildSettingsUi(made.canvas);
+  BuildFrameAlert(made.canvas);
+  AddScoreManager();
 }
 
 }  // namespace mk

@@ -15,7 +15,7 @@
 #include "game/data/DataTypes.h"
 #include "game/data/LevelDataSO.h"
 #include "game/ui/ButtonUiOpen.h"
-#include "game/ui/DataValueText.h"
+#include "game/ui/DataWriter.h"
 #include "game/ui/IngameUi.h"
 #include "game/ui/UiBuild.h"
 #include "game/ui/MoveableUi.h"
@@ -40,11 +40,12 @@ constexpr float kBottomAreaHeight = 440.f;
 constexpr float kCoinSlide = 300.f;
 constexpr float kTextSize = 60.f;
 
-DataValueText* BindValue(eng::Text* text, BaseData* data, std::string prefix, eng::RectTransform* icon) {
-  auto* writer = text->GetGameObject().AddComponent<DataValueText>();
+DataWriter* BindValue(eng::Text* text, BaseData* data, std::string prefix, eng::RectTransform* icon) {
+  auto* writer = text->GetGameObject().AddComponent<DataWriter>();
+  writer->writeType = UIDataWriteType::onlyCurrent;
+  writer->info = std::move(prefix);
+  writer->infoTmp = text;
   writer->data = data;
-  writer->prefix = std::move(prefix);
-  writer->label = text;
   writer->icon = icon;
   return writer;
 }

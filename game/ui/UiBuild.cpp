@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/ui/ButtonEffect.h"
 
 namespace mk::uibuild {
 
@@ -50,6 +52,24 @@ eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize) {
   text->Color = colour;
   text->Wrap = false;
   return text;
+}
+
+eng::Button* TextButton(eng::RectTransform* r, eng::Vec4 colour, const char* text, float fontSize) {
+  eng::Image* face = Paint(r, "RoundedPanel", colour);
+  face->Type = eng::ImageType::Sliced;
+  face->PixelsPerUnit = 0.4f;
+  face->RaycastTarget = true;  // the press lands on the face
+  Label(Stretch("Label", r), kCream, fontSize)->Value = text;
+  auto* button = r->GetGameObject().AddComponent<eng::Button>();
+  button->TargetGraphic = face;
+  r->GetGameObject().AddComponent<ButtonEffect>();
+  return button;
+}
+
+eng::Image* Dim(eng::RectTransform* parent) {
+  eng::Image* veil = Paint(Stretch("Dim", parent), "", {0.1f, 0.08f, 0.05f, 0.55f});
+  veil->RaycastTarget = true;
+  return veil;
 }
 
 }  // namespace mk::uibuild

@@ -7,6 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace eng {
+class Button;
+}
+
 namespace mk::uibuild {
 
 inline constexpr eng::Vec4 kCream{1.f, 0.96f, 0.85f, 1.f};
@@ -27,5 +31,10 @@ eng::Image* Paint(eng::RectTransform* r, const char* sprite, eng::Vec4 colour);
 void Pill(eng::RectTransform* r, eng::Vec4 face = kCream, eng::Vec4 rim = kGreen);
 // A centred, unwrapped label.
 eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize = 60.f);
+
+// A rounded button face in `colour` with a centred label; clicks play the button sound.
+eng::Button* TextButton(eng::RectTransform* r, eng::Vec4 colour, const char* text, float fontSize = 72.f);
+// A dark veil over the whole of `parent` that catches every press behind a popup.
+eng::Image* Dim(eng::RectTransform* parent);
 
 }  // namespace mk::uibuild

@@ -5,6 +5,7 @@
 #include "game/grid/GridCanClose.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridSlotControl.h"
+#include "game/ui/ComboUi.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitCreator.h"
@@ -53,9 +54,9 @@ eng::Routine MergeAction::Merge(eng::Ref<Unit> unit) {
   FeedbackController::Instance()->Play(FeedbackNames::MergeFeedbacks);
 
   std::optional<std::vector<CloseData>> neighbors = GridSlotControl::GetNeighbors(*cell);
-  if (!neighbors) co_return;
+  if (!neighbors || neighbors->empty()) co_return;  // the combo counts only merges that hit a block
   co_await GridSlotControl::NeiGridLockOpenIe(*neighbors);
-  // A merge that hit a neighbour would count towards the combo banner, which this game does not show yet.
+  if (ComboUi* combo = ComboUi::Instance()) combo->AddCombo();
 }
 
 }  // namespace mk

@@ -3,6 +3,7 @@
 #include "ContentFolder.h"
 #include "game/data/CellData.h"
 #include "game/data/GameDataSO.h"
+#include "game/data/GameEvent.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/PrefabDataPackSO.h"
 #include "game/data/UiPrefabData.h"
@@ -104,6 +105,16 @@ TEST_F(ContentFolderTest, NamesAreUniqueWithinAFamilyOnly) {
                 "content/b.json: [1].name: duplicate name 'Hen' (UnitData in content/a.json: [2])",
             }));
   EXPECT_EQ(_db.Find<PrefabData>("Hen"), _db.Find<UnitData>("Hen")) << "the first of a name stays";
+}
+
+TEST_F(ContentFolderTest, AGameEventIsANameAndNothingElse) {
+  Put("events.json", R"([{"kind": "GameEvent", "name": "WaveAnnounced"},
+                         {"kind": "GameEvent", "name": "BaseHit", "listeners": []}])");
+  const ContentLoadReport report = Load();
+  ASSERT_EQ(Lines(report).size(), 1u) << ::testing::PrintToString(Lines(report));
+  EXPECT_NE(Lines(report)[0].find("[1].listeners"), std::string::npos) << Lines(report)[0];
+  ASSERT_NE(_db.Find<GameEvent>("WaveAnnounced"), nullptr);
+  EXPECT_EQ(_db.Find<GameEvent>("WaveAnnounced")->Name(), "WaveAnnounced");
 }
 
 TEST_F(ContentFolderTest, MissingFolderIsOneError) {

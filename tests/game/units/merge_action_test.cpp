@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/input/MergeDropRules.h"
+#include "game/ui/ComboUi.h"
 #include "tests/game/rules/RulesBoard.h"
 
 namespace mk::test {
@@ -81,6 +82,20 @@ TEST_F(MergeActionTest, ALastLevelMergeFreesOrClosesItsCell) {
     EXPECT_EQ(StateAt(0, 1), c.cell);
     EXPECT_EQ(At(0, 1)->GetBaseUnit(), nullptr);
   }
+}
+
+TEST_F(MergeActionTest, AMergeCountsTowardsTheComboOnlyWhenItHitABlock) {
+  auto* combo = eng::CreateGameObject("Combo")->AddComponent<ComboUi>();
+  combo->comboSprites.resize(4);
+  Build({"# . #", ". C .", "# . #"});
+  DropOver(chick, 0, 1);
+  Frames(60);
+  EXPECT_EQ(KindAt(0, 1), &hen);
+  EXPECT_EQ(combo->ComboAmount(), 0);
+  Build({"# . #", ". C c", "# . #"});
+  DropOver(chick, 0, 1);
+  Frames(60);
+  EXPECT_EQ(combo->ComboAmount(), 1);
 }
 
 TEST_F(MergeActionTest, AnActionAssetActsOnTheCellsItLastShowed) {

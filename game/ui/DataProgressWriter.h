@@ -1,0 +1,36 @@
+// A progress bar that follows a value against its total: the fill glides to
+// the new share and the screen's shines play when it arrives; the icon
+// shakes. Drawn when created and on every raise; nothing while the total is 0.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Image.h"
+#include "game/data/IDataEventListener.h"
+
+namespace mk {
+
+class BaseData;
+
+class DataProgressWriter : public eng::Component, public IDataEventListener {
+ public:
+  static constexpr float kFillSeconds = 0.25f;
+
+  struct UiElements {
+    eng::Ref<eng::Image> progressBar;  // optional
+    eng::Ref<eng::Image> icon;         // optional
+    eng::Event<> uiShine;              // each handler plays one shine effect
+  };
+  UiElements uiElements;
+  BaseData* baseDataSO = nullptr;
+
+  // Moves the bar towards the value now.
+  void Write();
+
+  void Awake() override { Write(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnEventRaised() override { Write(); }
+};
+
+}  // namespace mk

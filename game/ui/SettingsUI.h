@@ -1,0 +1,73 @@
+// The settings popup: sound and vibration switches kept in two data values.
+// A tap flips the value and saves its file at once; the value's change then
+// mutes or unmutes the sound groups (or switches haptics) and moves the
+// switch. The same reaction runs when the scene starts, so a setting holds
+// across restarts.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "game/ui/ToggleButton.h"
+#include "game/ui/UserInterface.h"
+
+namespace mk {
+
+class BaseData;
+class DataEventListener;
+
+class SettingsUI : public UserInterface {
+ public:
+  static constexpr eng::Vec2 kCircleInset{15.f, 0.f};
+
+  eng::Vec4 activeColor{1.f};
+  eng::Vec4 passiveColor{1.f};
+  eng::Vec4 barActiveColor{1.f};
+  eng::Vec4 barPassiveColor{1.f};
+  ToggleButton sfxButton;
+  ToggleButton vibrateButton;
+  BaseData* sfx = nullptr;      // true/false; owned by the content
+  BaseData* vibrate = nullptr;  // true/false; owned by the content
+
+  SettingsUI() { s_instance = this; }
+  ~SettingsUI() override {
+    if (s_instance == this) s_instance = nullptr;
+  }
+  // The scene's settings screen, or null.
+  static SettingsUI* Instance() { return s_instance; }
+
+  // Pauses play and plays the popup sound.
+  void Show() override;
+  // Lifts the pause and closes.
+  void Hide() override;
+  void Resume() { Hide(); }
+
+  // Flip the value and save its file now.
+  void SfxChange();
+  void VibrateChange();
+  // Apply a setting value: the effects and UI sound groups, or the haptics switch.
+  void ToggleSoundEffects(const BaseData& sfxData);
+  void ToggleVibrateStatus(const BaseData& sfxData);
+  // Moves the circle and colours the switch.
+  void SetToggle(bool stat, ToggleButton& toggleButton);
+
+  // Taps of the switches and the resume button call the handlers above.
+  void BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* resume);
+  // Each setting's change notifications (and first frame) apply it.
+  void BindSettings(DataEventListener* sfxChanged, DataEventListener* vibrateChanged);
+
+ private:
+  static void Flip(BaseData* setting);
+
+  eng::Subscription _sfxTap;
+  eng::Subscription _vibrateTap;
+  eng::Subscription _resumeTap;
+  eng::Subscription _sfxChanged;
+  eng::Subscription _vibrateChanged;
+  static inline SettingsUI* s_instance = nullptr;
+};
+
+// The settings popup over the whole canvas, with its switches following the Sfx and Haptic values.
+SettingsUI* BuildSettingsUi(eng::RectTransform* canvas);
+
+}  // namespace mk
