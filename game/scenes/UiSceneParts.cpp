@@ -1,6 +1,7 @@
 #include "game/scenes/UiSceneParts.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/EconomySceneParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/IngameUiBuilder.h"
 #include "game/ui/LevelFailUi.h"
@@ -13,6 +14,7 @@ void AddGameSceneUi(const GameSceneObjects& made) {
   eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
   BuildIngameUi(made.canvas);
   BuildLevelFailUi(made.canvas);
+  AddEconomySceneParts(made);  // last: flying rewards draw over every screen
 }
 
 }  // namespace mk
