@@ -25,7 +25,7 @@ using namespace uibuild;
 constexpr float kSpinSpeed = 150.f;
 constexpr float kUiPieceSide = 96.f;
 // The price tag, in canvas units, and world units per canvas unit.
-constexpr eng::Vec2 kTagSize{320.f, 300.f};
+constexpr eng::Vec2 kTagSize{270.f, 270.f};
 constexpr float kTagWorldScale = 0.01f;
 
 // The tag holds its button's click for as long as it lives.
@@ -112,14 +112,14 @@ eng::GameObject* BuildRefillPriceTag(const TemplateArgs& args) {
   auto* button = face->GetGameObject().AddComponent<eng::Button>();
   button->TargetGraphic = hit;
   eng::Text* title =
-      Label(Placed("Title", face, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -30.f}, {300.f, 110.f}), kInk, 80.f);
+      Label(Placed("Title", face, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -24.f}, {250.f, 100.f}), kInk, 70.f);
   title->Value = "Refill";
-  eng::RectTransform* priceRow = Placed("Price", face, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {260.f, 110.f});
+  eng::RectTransform* priceRow = Placed("Price", face, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 34.f}, {230.f, 100.f});
   eng::Image* icon = Paint(Placed("Icon", priceRow, {0.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {100.f, 100.f}),
                            "", eng::Vec4{1.f});
   icon->PreserveAspect = true;
   eng::Text* price =
-      Label(Placed("Amount", priceRow, {1.f, 0.5f}, {1.f, 0.5f}, {-10.f, 0.f}, {140.f, 110.f}), kInk, 80.f);
+      Label(Placed("Amount", priceRow, {1.f, 0.5f}, {1.f, 0.5f}, {-6.f, 0.f}, {130.f, 100.f}), kInk, 70.f);
 
   tag->childElements.canvas = &canvas->GetGameObject();
   tag->childElements.defaultState = &face->GetGameObject();
