@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "game/data/EventData.h"
 
 namespace mk {
@@ -19,10 +19,11 @@ class ICollectable {
 
 class Collectable : public eng::Component, public ICollectable {
  public:
-  eng::Ref<eng::Transform> iconParent;  // holds the kind's model; bobs, spins and punches
-  eng::Ref<eng::Transform> stashParent;  // where the template's own children under iconParent go
+  eng::Ref<eng::GameObject> iconParent;   // holds the kind's model; bobs, spins and punches
+  eng::Ref<eng::GameObject> stashParent;  // where the template's own children under iconParent go
   std::shared_ptr<EventData> collectableData;
   int amount = 0;
+  float modelScale = 1.f;  // the kind's model is made at this size
 
   // Puts the template's own model away.
   void Awake() override;

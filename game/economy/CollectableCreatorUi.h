@@ -21,7 +21,7 @@ class CollectableCreatorUi : public eng::SingleInstance<CollectableCreatorUi> {
     ObjectTemplateRef baseCollectablePrefab;
     ObjectTemplateRef baseCollectableUIPrefab;
     eng::Ref<eng::RectTransform> collectableUiParent;
-    eng::Ref<eng::Transform> collectableParent;
+    eng::Ref<eng::GameObject> collectableParent;
   };
   ManagerElements managerElements;
 
@@ -30,6 +30,9 @@ class CollectableCreatorUi : public eng::SingleInstance<CollectableCreatorUi> {
   CollectableForUi* CreateUiCollectable(std::shared_ptr<EventData> data, eng::Vec3 worldPosition);
   // At `spawnPos`'s place on the canvas.
   CollectableForUi* CreateUiCollectableInUi(std::shared_ptr<EventData> data, eng::RectTransform* spawnPos);
+
+ private:
+  CollectableForUi* MakeUiPiece(const std::shared_ptr<EventData>& data);
 };
 
 }  // namespace mk

@@ -75,9 +75,9 @@ void MonetizationManager::GiveReward(EventData& eventData, int amount, eng::Game
   // A currency's amount is carried by a copy (the caller's record may be a
   // temporary); goal progress must land in the record itself, which lives
   // with the level.
-  std::shared_ptr<EventData> carried =
-      eventData.saveInPrefabData ? std::make_shared<EventData>(eventData)
-                                 : std::shared_ptr<EventData>(std::shared_ptr<void>{}, &eventData);
+  std::shared_ptr<EventData> carried = eventData.saveInPrefabData
+                                           ? std::make_shared<EventData>(eventData)
+                                           : std::shared_ptr<EventData>(std::shared_ptr<void>{}, &eventData);
   StartRoutine(Create(std::move(carried), amount, eng::Ref<eng::GameObject>(spawnPos)));
 }
 
@@ -85,7 +85,8 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
                                          eng::Ref<eng::GameObject> spawnPos) {
   const std::vector<int> pieces = SplitReward(value);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    CollectableCreatorUi* creator = CollectableCreatorUi::HasInstance() ? CollectableCreatorUi::Instance() : nullptr;
+    CollectableCreatorUi* creator =
+        CollectableCreatorUi::HasInstance() ? CollectableCreatorUi::Instance() : nullptr;
     eng::GameObject* from = spawnPos.Get();
     if (!creator || !from) {
       // The source or the maker went mid-reward: the rest arrives at once.
@@ -95,8 +96,10 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
       co_return;
     }
     if (auto* rect = from->GetComponent<eng::RectTransform>()) {
-      if (CollectableForUi* piece = creator->CreateUiCollectableInUi(eventData, rect)) piece->SetAmount(pieces[i]);
-      else Give(*eventData, pieces[i]);
+      if (CollectableForUi* piece = creator->CreateUiCollectableInUi(eventData, rect))
+        piece->SetAmount(pieces[i]);
+      else
+        Give(*eventData, pieces[i]);
       co_await eng::Wait(kUiPieceGap);
       continue;
     }
@@ -106,8 +109,10 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
       at.x += scatter.x;
       at.z += scatter.y;
     }
-    if (Collectable* piece = creator->Create3DCollectable(eventData, at)) piece->SetAmount(pieces[i]);
-    else Give(*eventData, pieces[i]);
+    if (Collectable* piece = creator->Create3DCollectable(eventData, at))
+      piece->SetAmount(pieces[i]);
+    else
+      Give(*eventData, pieces[i]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/PrefabData.h"
+#include "game/economy/MonetizationManager.h"
 #include "game/level/UnitSellAction.h"
 #include "game/templates/PrefabCreatorScript.h"
 #include "game/templates/VisualIcon.h"
@@ -47,6 +48,8 @@ void UnitSell::OnRelease(IDragAndDropObject* dragAndDropObject) {
   });
 }
 
-void UnitSell::GivePrice() { RewardGiven.Raise(sellPrice, &GetGameObject()); }
+void UnitSell::GivePrice() {
+  MonetizationManager::Instance()->GiveReward(sellPrice, sellPrice.value, &GetGameObject());
+}
 
 }  // namespace mk

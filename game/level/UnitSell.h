@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "game/data/EventData.h"
 #include "game/data/ObjectTemplateRef.h"
@@ -18,9 +17,6 @@ namespace mk {
 
 class UnitSell : public eng::Component, public IWorkArea {
  public:
-  // The price paid for a sold unit, from the area's object, for the currency manager.
-  static inline eng::Event<const EventData&, eng::GameObject*> RewardGiven;
-
   struct ChildElements {
     eng::Ref<eng::Image> iconRenderer;
     eng::Ref<eng::Text> priceTmp;

@@ -1,6 +1,7 @@
 #include "game/scenes/UiSceneParts.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/EconomySceneParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/ComboUi.h"
 #include "game/ui/FrameAlert.h"
@@ -21,6 +22,7 @@ void AddGameSceneUi(const GameSceneObjects& made) {
   BuildSettingsUi(made.canvas);
   BuildFrameAlert(made.canvas);
   AddScoreManager();
+  AddEconomySceneParts(made);  // last: flying rewards draw over every screen
 }
 
 }  // namespace mk

@@ -1,5 +1,6 @@
 // Every template the game ships. Each family of templates registers itself here.
 #include "game/templates/CellTemplates.h"
+#include "game/templates/EconomyTemplates.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/RuleTemplates.h"
@@ -11,6 +12,7 @@ namespace mk {
 
 void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
+  RegisterEconomyTemplates(registry);
   RegisterItemTemplates(registry);
   RegisterLevelTemplates(registry);
   RegisterRuleTemplates(registry);

@@ -14,7 +14,9 @@
 #include "game/data/BaseData.h"
 #include "game/data/DataTypes.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/PrefabData.h"
 #include "game/ui/ButtonUiOpen.h"
+#include "game/ui/DataMovePosition.h"
 #include "game/ui/DataWriter.h"
 #include "game/ui/IngameUi.h"
 #include "game/ui/UiBuild.h"
@@ -54,6 +56,11 @@ BaseData* LevelNameValue() {
   GameContent* content = GameContent::Current();
   if (!content || !content->LevelData()) return nullptr;
   return content->LevelData()->GetObjectData(DataTypes::LevelName);
+}
+
+const PrefabData* CoinItem() {
+  GameContent* content = GameContent::Current();
+  return content ? content->Db().Find<PrefabData>(DataTypeName(DataTypes::Coin)) : nullptr;
 }
 
 BaseData* CoinValue() {
@@ -104,6 +111,7 @@ void BuildCoinBar(IngameUi& hud, eng::RectTransform* canvas) {
   Pill(coinBar);
   eng::RectTransform* icon = Placed("CoinIcon", coinBar, {0.f, 0.5f}, {0.f, 0.5f}, {18.f, 0.f}, {96.f, 96.f});
   Paint(icon, "Coin", kGold);
+  icon->GetGameObject().AddComponent<DataMovePosition>()->dataMove.prefabData = CoinItem();
   eng::RectTransform* amount = Stretch("CoinText", coinBar);
   amount->SetAnchors({0.f, 0.f}, {1.f, 1.f});
   amount->SetSizeDelta({-(18.f + 96.f + 24.f), 0.f});

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/data/UnitData.h"
+#include "game/economy/MonetizationManager.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/ui/AnimManager.h"
@@ -59,7 +60,7 @@ void Unit::GiveReward() {
   // The catalogue entry is shared: the flag goes on the copy handed out.
   for (EventData reward : UnitPrefabData->rewardData) {
     reward.saveInPrefabData = true;
-    RewardGiven.Raise(reward, &GetGameObject());
+    MonetizationManager::Instance()->GiveReward(reward, reward.value, &GetGameObject());
   }
 }
 

@@ -22,9 +22,6 @@ class UnitData;
 
 class Unit : public eng::Component {
  public:
-  // One per reward of the entry (saveInPrefabData set), for the currency manager to pay out.
-  static inline eng::Event<const EventData&, eng::GameObject*> RewardGiven;
-
   eng::Event<Unit*> IDeathEvent;              // raised by DestroyUnit before the unit goes
   eng::Event<Unit*> MoveStartEvent;           // the unit leaves where it was
   eng::Event<Unit*> BackToPrevPositionEvent;  // raised by BackToPreviousCell

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "game/data/CellData.h"
 #include "game/economy/MissionEventListener.h"
+#include "game/economy/MonetizationManager.h"
 #include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 
@@ -44,7 +45,7 @@ void Cell::GiveRewards() {
     // The catalogue stays read-only: the amount given is a copy marked for the item's own value.
     EventData given = reward;
     given.saveInPrefabData = true;
-    RewardGiven.Raise(given, from);
+    MonetizationManager::Instance()->GiveReward(given, given.value, from);
   }
   MissionEventListener::OnItemCollected(PrefabData, from);
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/EventData.h"
@@ -17,9 +16,6 @@ class PrefabData;
 
 class Cell : public GridStateManager {
  public:
-  // Each reward of a breaking block, with saveInPrefabData set, from the block's object.
-  static inline eng::Event<const EventData&, eng::GameObject*> RewardGiven;
-
   eng::Ref<eng::GameObject> animParent;      // the visible block
   ObjectTemplateRef lockGridParticlePrefab;  // the break effect
 

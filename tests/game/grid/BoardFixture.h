@@ -13,7 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/data/BaseData.h"
 #include "game/data/CellData.h"
+#include "game/data/UiPrefabData.h"
 #include "game/data/UnitData.h"
 #include "game/grid/BoardData.h"
 #include "game/grid/CellShelter.h"
@@ -63,8 +65,11 @@ struct FarmPacks {
   PrefabDataPackSO shelters{"ShelterPack"}, cellPack{"CellPack"}, unitPack{"UnitPack"},
       boosters{"BoosterPack"};
   GridEditorDataSO editor{"GridEditorData"};
+  DataSO coinBalance{"Coin", DataValueTypes::Int};
+  UiPrefabData coinItem{"Coin"};
 
   FarmPacks() {
+    coinItem.baseData = &coinBalance;
     ground.prefabDataType = PrefabDataTypes::Shelter;
     ground.cellPrefab.name = "GridCell";
     for (CellData* c : {&crate, &hay}) {
@@ -75,6 +80,7 @@ struct FarmPacks {
     }
     EventData coin;
     coin.saveInPrefabData = false;  // the block's reward must come out marked true
+    coin.prefabData = &coinItem;
     coin.value = 2;
     crate.rewardData = {coin};
     for (UnitData* u : {&chick, &hen, &rooster, &bomb}) u->unitPrefab.name = "TestUnit";

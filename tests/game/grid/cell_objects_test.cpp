@@ -5,13 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/data/MathFormulas.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/ControlGridState.h"
 #include "game/grid/GridStateManager.h"
 #include "game/grid/states/Cell.h"
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
-#include "game/economy/MissionEventListener.h"
 #include "tests/game/grid/BoardFixture.h"
 
 namespace mk::test {
@@ -111,21 +112,18 @@ TEST_F(CellObjectsTest, ThreeBlocksBreakOneAtATimeThenOpen) {
   EXPECT_FLOAT_EQ(shelter->GetCells()[2]->GetTransform().Position().y, 1.2f);
   const eng::Ref<GridStateManager> bottom = shelter->GetCells()[0];
 
-  int rewards = 0, collected = 0;
-  eng::Subscription r = Cell::RewardGiven.Subscribe([&](const EventData& d, eng::GameObject*) {
-    EXPECT_TRUE(d.saveInPrefabData);
-    EXPECT_EQ(d.value, 2);
-    ++rewards;
-  });
-  eng::Subscription c =
-      MissionEventListener::ItemCollected.Subscribe([&](const PrefabData*, MissionType, eng::GameObject*) { ++collected; });
+  int collected = 0;
+  eng::Subscription c = MissionEventListener::ItemCollected.Subscribe(
+      [&](const PrefabData*, MissionType, eng::GameObject*) { ++collected; });
 
   At(0, 0)->SetGridState(GridState::Cell);
   At(0, 0)->SetGridState(GridState::Cell);
   ASSERT_EQ(shelter->GetCells().size(), 1u);
   EXPECT_EQ(shelter->GetCells()[0]->PrefabData, &packs.crate);
   EXPECT_EQ(shelter->GetCells()[0]->GetTransform().LocalPosition(), eng::Vec3(0.f));
-  EXPECT_EQ(rewards, 1);  // the crate gives a coin, the hay bale nothing
+  // The crate gives its 2 coins into the balance (not into the catalogue's record), the hay bale nothing.
+  EXPECT_EQ(packs.coinBalance.parameters.Value, "2");
+  EXPECT_EQ(packs.crate.rewardData[0].value, 2);
   EXPECT_EQ(collected, 2);
   EXPECT_EQ(GridObjectsManager::GetCellObjects(GridState::Cell).size(), 1u);
   Frames(1);
@@ -133,7 +131,7 @@ TEST_F(CellObjectsTest, ThreeBlocksBreakOneAtATimeThenOpen) {
 
   At(0, 0)->SetGridState(GridState::Empty);
   EXPECT_TRUE(shelter->GetCells().empty());
-  EXPECT_EQ(rewards, 2);
+  EXPECT_EQ(packs.coinBalance.parameters.Value, "4");
   EXPECT_EQ(collected, 3);
   Frames(30);
   EXPECT_TRUE(Shown(shelter->emptyState));
@@ -185,12 +183,12 @@ TEST_F(CellObjectsTest, HighlightGoesToTheShownStateObjectAndEndsOnAChange) {
 TEST_F(CellObjectsTest, DestroyingTheBoardGivesNoRewards) {
   BuildUniform(2, 2, GridState::Cell, {&packs.crate, &packs.crate});
   int rewards = 0;
-  eng::Subscription r = Cell::RewardGiven.Subscribe([&](const EventData&, eng::GameObject*) { ++rewards; });
-  eng::Subscription c =
-      MissionEventListener::ItemCollected.Subscribe([&](const PrefabData*, MissionType, eng::GameObject*) { ++rewards; });
+  eng::Subscription c = MissionEventListener::ItemCollected.Subscribe(
+      [&](const PrefabData*, MissionType, eng::GameObject*) { ++rewards; });
   manager->RemoveGridSystem();
   Frames(2);
   EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(MathFormulas::GetIntFromString(packs.coinBalance.parameters.Value), 0);
   EXPECT_EQ(board->GetTransform().ChildCount(), 0);
   EXPECT_TRUE(manager->GetGridSystem()->Cells().empty());
   // Destroyed cell objects linger in the register but are never active.

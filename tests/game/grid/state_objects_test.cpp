@@ -3,13 +3,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/CreateGridObjects.h"
 #include "game/grid/states/DefaultCell.h"
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
 #include "game/templates/PrefabCreatorScript.h"
-#include "game/economy/MissionEventListener.h"
 #include "tests/game/grid/BoardFixture.h"
 
 namespace mk::test {
@@ -169,21 +169,18 @@ TEST_F(StateObjectsTest, HighlightedBlockSinksAndShrinksThenReturns) {
 TEST_F(StateObjectsTest, BlockBreaksOnceWithItsEffectAndRewards) {
   DefaultCell* block = MakeBlock(packs.crate);
   block->GetTransform().SetPosition({4.f, 0.3f, 6.f});
-  int rewards = 0, collected = 0;
+  int collected = 0;
   eng::GameObject* from = nullptr;
-  eng::Subscription r = Cell::RewardGiven.Subscribe([&](const EventData& d, eng::GameObject* o) {
-    EXPECT_TRUE(d.saveInPrefabData);
-    from = o;
-    ++rewards;
-  });
-  eng::Subscription c = MissionEventListener::ItemCollected.Subscribe([&](const PrefabData* p, MissionType, eng::GameObject*) {
-    EXPECT_EQ(p, &packs.crate);
-    ++collected;
-  });
+  eng::Subscription c = MissionEventListener::ItemCollected.Subscribe(
+      [&](const PrefabData* p, MissionType, eng::GameObject* o) {
+        EXPECT_EQ(p, &packs.crate);
+        from = o;
+        ++collected;
+      });
   eng::Ref<DefaultCell> ref = block;
   block->DisableState();
   block->DisableState();
-  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(packs.coinBalance.parameters.Value, "2");  // into the balance, once
   EXPECT_EQ(collected, 1);
   EXPECT_EQ(from, &block->GetGameObject());
   EXPECT_FALSE(packs.crate.rewardData[0].saveInPrefabData);  // the catalogue entry is left as it was

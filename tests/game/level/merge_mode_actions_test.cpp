@@ -6,7 +6,9 @@
 #include "../units/UnitBoardFixture.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/data/BaseData.h"
 #include "game/data/UiPrefabData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/grid/GridStateManager.h"
 #include "game/input/ABPathFollower.h"
@@ -18,7 +20,6 @@
 #include "game/level/UnitSellAction.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/UIEvents.h"
-#include "game/economy/MissionEventListener.h"
 
 namespace mk::testing {
 namespace {
@@ -135,19 +136,18 @@ struct Dragged : IDragAndDropObject {
 TEST_F(MergeModeActionsTest, SellingEmptiesTheCellFirstAndPaysAfterTheUnitVanished) {
   MakeBoard(2, 1);
   eng::Ref<Unit> unit = Place(0, 0, chick);
+  DataSO balance("Coin", DataValueTypes::Int);
   UiPrefabData coin("Coin");
+  coin.baseData = &balance;
   auto* area = eng::CreateGameObject("Sell")->AddComponent<UnitSell>();
   area->sellPrice.prefabData = &coin;
   area->sellPrice.value = 7;
 
   std::vector<std::string> order;
-  eng::Subscription sold = MissionEventListener::ItemSell.Subscribe([&](const PrefabData* item, MissionType, eng::GameObject*) {
-    order.push_back(std::string("sold ") + item->Name() + (unit ? " (unit still there)" : ""));
-  });
-  eng::Subscription paid =
-      UnitSell::RewardGiven.Subscribe([&](const EventData& price, eng::GameObject* from) {
-        order.push_back("paid " + std::to_string(price.value) +
-                        (from == &area->GetGameObject() ? " by the area" : ""));
+  eng::Subscription sold =
+      MissionEventListener::ItemSell.Subscribe([&](const PrefabData* item, MissionType, eng::GameObject*) {
+        order.push_back(std::string("sold ") + item->Name() + (unit ? " (unit still there)" : "") +
+                        ", balance " + balance.parameters.Value);
       });
 
   Dragged drag;
@@ -159,7 +159,8 @@ TEST_F(MergeModeActionsTest, SellingEmptiesTheCellFirstAndPaysAfterTheUnitVanish
   Seconds(0.3f);
   EXPECT_TRUE(order.empty());
   Seconds(1.f);
-  EXPECT_EQ(order, (std::vector<std::string>{"sold Chick (unit still there)", "paid 7 by the area"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"sold Chick (unit still there), balance 0"}));
+  EXPECT_EQ(balance.parameters.Value, "7");
   EXPECT_FALSE(unit);
   EXPECT_FALSE(drag.dropped);
 
@@ -169,7 +170,8 @@ TEST_F(MergeModeActionsTest, SellingEmptiesTheCellFirstAndPaysAfterTheUnitVanish
   area->OnRelease(&pack);
   EXPECT_TRUE(pack.dropped);
   Seconds(1.f);
-  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(order.size(), 1u);
+  EXPECT_EQ(balance.parameters.Value, "7");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Animator.h"
+#include "game/data/BaseData.h"
+#include "game/data/UiPrefabData.h"
 #include "game/input/UnitBaseMovement.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorkAction.h"
@@ -195,19 +197,19 @@ TEST_F(UnitTest, BackToPreviousCellRaisesOnlyForAUnitWithACell) {
 }
 
 TEST_F(UnitTest, RewardsAreHandedOutAsCurrencyStoredInTheirValues) {
+  DataSO balance("Coin", DataValueTypes::Int);
+  UiPrefabData coin("Coin");
+  coin.baseData = &balance;
   EventData coins;
-  coins.saveInPrefabData = false;
+  coins.saveInPrefabData = false;  // the unit marks what it hands out as the currency's
+  coins.prefabData = &coin;
   coins.value = 5;
   a->rewardData = {coins, coins};
   a->rewardData[1].value = 7;
   Unit* unit = Place(0, 0, a);
-  std::vector<std::pair<int, bool>> paid;
-  eng::Subscription s = Unit::RewardGiven.Subscribe([&](const EventData& reward, eng::GameObject* from) {
-    EXPECT_EQ(from, &unit->GetGameObject());
-    paid.emplace_back(reward.value, reward.saveInPrefabData);
-  });
   unit->GiveReward();
-  EXPECT_EQ(paid, (std::vector<std::pair<int, bool>>{{5, true}, {7, true}}));
+  EXPECT_EQ(balance.parameters.Value, "12");
+  EXPECT_EQ(a->rewardData[0].value, 5);  // the entry's records are left as they were
 }
 
 class FakeOutOfMove : public WorkAction {

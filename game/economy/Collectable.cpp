@@ -1,0 +1,61 @@
+#include "game/economy/Collectable.h"
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "game/data/PrefabData.h"
+#include "game/economy/CollectableCreatorUi.h"
+#include "game/economy/CollectableForUi.h"
+#include "game/economy/MonetizationManager.h"
+#include "game/templates/PrefabCreatorScript.h"
+#include "game/templates/VisualModel.h"
+
+namespace mk {
+
+void Collectable::Awake() {
+  eng::Transform* icons = iconParent ? &iconParent->GetTransform() : nullptr;
+  eng::Transform* stash = stashParent ? &stashParent->GetTransform() : nullptr;
+  if (!icons || !stash) return;
+  const std::vector<eng::Transform*> own = icons->Children();  // a copy: the list shrinks as they move
+  for (eng::Transform* child : own) {
+    child->SetParent(stash, false);
+    child->GetGameObject().SetActive(false);
+  }
+}
+
+void Collectable::SetData(std::shared_ptr<EventData> newCollectableData) {
+  collectableData = std::move(newCollectableData);
+  eng::Transform* icons = iconParent ? &iconParent->GetTransform() : nullptr;
+  if (!icons) return;
+  const std::vector<eng::Transform*> old = icons->Children();
+  for (eng::Transform* child : old) eng::Destroy(&child->GetGameObject());
+  const PrefabData* kind = collectableData ? collectableData->prefabData : nullptr;
+  if (!kind) return;
+  eng::GameObject* model =
+      kind->meshPrefab.Empty()
+          ? BuildVisualModel(kind->visual, icons)  // no display model: its own look
+          : PrefabCreatorScript::CreateInsideParent(kind->meshPrefab, &icons->GetGameObject(), kind);
+  if (!model) return;
+  model->GetTransform().SetLocalPosition(eng::Vec3{0.f});
+  model->GetTransform().SetLocalEulerAngles(eng::Vec3{0.f});
+  model->GetTransform().SetLocalScale(eng::Vec3{modelScale});
+}
+
+void Collectable::GiveReward() {
+  if (!collectableData) {
+    eng::Destroy(&GetGameObject());
+    return;
+  }
+  // From where the model is seen (it floats above the object), so the icon takes over in place.
+  const eng::Vec3 at = iconParent ? iconParent->GetTransform().Position() : GetTransform().Position();
+  CollectableForUi* flying = CollectableCreatorUi::HasInstance()
+                                 ? CollectableCreatorUi::Instance()->CreateUiCollectable(collectableData, at)
+                                 : nullptr;
+  if (flying)
+    flying->SetAmount(amount);
+  else
+    MonetizationManager::Give(*collectableData, amount);  // nowhere to fly: the amount still arrives
+  eng::Destroy(&GetGameObject());
+}
+
+}  // namespace mk
