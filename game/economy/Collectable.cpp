@@ -55,7 +55,12 @@ void Collectable::GiveReward() {
     flying->SetAmount(amount);
   else
     MonetizationManager::Give(*collectableData, amount);  // nowhere to fly: the amount still arrives
+  collectableData.reset();  // handed over
   eng::Destroy(&GetGameObject());
+}
+
+void Collectable::OnDestroy() {
+  if (collectableData) MonetizationManager::SettleUnarrived(*collectableData, amount);
 }
 
 }  // namespace mk

@@ -27,6 +27,8 @@ class Collectable : public eng::Component, public ICollectable {
 
   // Puts the template's own model away.
   void Awake() override;
+  // Gone before it was collected: the amount is still credited.
+  void OnDestroy() override;
   // Keeps the record and shows its kind's model.
   void SetData(std::shared_ptr<EventData> newCollectableData);
   void SetAmount(int value) { amount = value; }

@@ -2,6 +2,7 @@
 
 #include "game/data/PrefabData.h"
 #include "game/economy/ItemIcon.h"
+#include "game/economy/MonetizationManager.h"
 
 namespace mk {
 
@@ -12,6 +13,10 @@ void CollectableForUi::SetData(std::shared_ptr<EventData> newData) {
   const ItemIcon look = IconOf(*data->prefabData);
   image->Sprite = look.sprite;
   image->Color = look.color;
+}
+
+void CollectableForUi::OnDestroy() {
+  if (data) MonetizationManager::SettleUnarrived(*data, amount);
 }
 
 }  // namespace mk

@@ -20,6 +20,8 @@ class CollectableForUi : public eng::Component {
   void SetData(std::shared_ptr<EventData> newData);
   void SetAmount(int value) { amount = value; }
   virtual void Activate(bool doScale) { (void)doScale; }
+  // Gone before it arrived (a scene switch, a quit): the amount is still credited.
+  void OnDestroy() override;
 };
 
 }  // namespace mk

@@ -58,6 +58,18 @@ void MonetizationManager::Pay(EventData& eventData) {
   if (CanPay(eventData)) Give(eventData, -eventData.value);
 }
 
+void MonetizationManager::SettleUnarrived(EventData& eventData, int amount) {
+  if (!eventData.saveInPrefabData || amount == 0) return;  // goal progress ends with its level
+  Give(eventData, amount);
+  if (BaseData* balance = Balance(eventData)) balance->SaveData();
+}
+
+void MonetizationManager::OnDestroy() {
+  for (Unsent& reward : _unsent)
+    if (reward.data) SettleUnarrived(*reward.data, reward.left);
+  _unsent.clear();
+}
+
 std::vector<int> MonetizationManager::SplitReward(int value) {
   if (value <= kPieces) return {value};
   std::vector<int> pieces(kPieces, value / kPieces);
@@ -84,6 +96,7 @@ void MonetizationManager::GiveReward(EventData& eventData, int amount, eng::Game
 eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, int value,
                                          eng::Ref<eng::GameObject> spawnPos) {
   const std::vector<int> pieces = SplitReward(value);
+  const auto unsent = _unsent.insert(_unsent.end(), Unsent{eventData, value});
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     CollectableCreatorUi* creator =
         CollectableCreatorUi::HasInstance() ? CollectableCreatorUi::Instance() : nullptr;
@@ -93,8 +106,10 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
       int rest = 0;
       for (std::size_t j = i; j < pieces.size(); ++j) rest += pieces[j];
       Give(*eventData, rest);
+      _unsent.erase(unsent);
       co_return;
     }
+    unsent->left -= pieces[i];
     if (auto* rect = from->GetComponent<eng::RectTransform>()) {
       if (CollectableForUi* piece = creator->CreateUiCollectableInUi(eventData, rect))
         piece->SetAmount(pieces[i]);
@@ -114,6 +129,7 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
     else
       Give(*eventData, pieces[i]);
   }
+  _unsent.erase(unsent);
 }
 
 void MonetizationManager::SetRewardData(const DataMove& dataMove) {

@@ -3,6 +3,7 @@
 // screen, so shown rewards can fly there as collectables.
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ class PrefabData;
 class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
  public:
   void Awake() override { _rewardsDic.clear(); }
+  // Pieces not yet on their way are credited: a scene switch or quit mid-reward loses nothing.
+  void OnDestroy() override;
 
   // Adds `value` (negative takes) to the record, or to its currency's saved balance.
   static void Give(EventData& eventData, int value);
@@ -29,6 +32,10 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
   static void Pay(EventData& eventData);
   // The pieces a shown reward flies as: one piece up to 10, else ten adding up to it.
   static std::vector<int> SplitReward(int value);
+
+  // A currency amount whose flight was cut short (its object is going):
+  // credited now and its value saved, so the player keeps it.
+  static void SettleUnarrived(EventData& eventData, int amount);
 
   // Gives `amount`, at once or, with `show`, as collectables from `spawnPos`
   // that credit on arrival. A shown kind with no active counter (or no
@@ -44,7 +51,13 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
  private:
   eng::Routine Create(std::shared_ptr<EventData> eventData, int value, eng::Ref<eng::GameObject> spawnPos);
 
+  struct Unsent {
+    std::shared_ptr<EventData> data;
+    int left = 0;
+  };
+
   std::map<const PrefabData*, std::vector<DataMove>> _rewardsDic;
+  std::list<Unsent> _unsent;  // rewards whose pieces are still being made
 };
 
 }  // namespace mk

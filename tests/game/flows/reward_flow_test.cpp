@@ -68,6 +68,26 @@ TEST_F(RewardFlow, ShownCoinsFromTheBoardFlyAsTenPiecesAndCountOnlyAsTheyLand) {
   EXPECT_EQ(eng::FindGameObject("CollectablesUi")->GetTransform().ChildCount(), 0);
 }
 
+TEST_F(RewardFlow, CoinsStillFlyingWhenTheGameQuitsAreKeptAndSaved) {
+  const int before = Balance("Coin");
+  EventData reward = Shown("Coin", 25);
+  MonetizationManager::Instance()->GiveReward(reward, reward.value, BoardObject());
+  game.Seconds(1.3f);  // some pieces are icons on their way, some still in the world
+  game.Restart();
+  EXPECT_EQ(Balance("Coin"), before + 25);
+}
+
+TEST_F(RewardFlow, AScreenRewardCutShortBeforeAllItsPiecesLeftIsKept) {
+  const int before = Balance("Coin");
+  EventData reward = Shown("Coin", 100);
+  eng::GameObject* counter = MonetizationManager::Instance()->GetPosition(reward.prefabData);
+  ASSERT_NE(counter, nullptr);
+  MonetizationManager::Instance()->GiveReward(reward, reward.value, counter);  // from a screen element
+  game.Frames(12);  // 0.2 s: a few of the ten pieces are out, the rest not yet made
+  game.Restart();
+  EXPECT_EQ(Balance("Coin"), before + 100);
+}
+
 TEST_F(RewardFlow, AShownRewardWithNoCounterOnScreenArrivesAtOnce) {
   eng::GameObject* cell = BoardObject();
   const int stars = Balance("Star");
