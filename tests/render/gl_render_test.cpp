@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/platform/DebugPanel.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlProgram.h"
 #include "engine/platform/gl/GlRenderer.h"
@@ -215,6 +216,17 @@ TEST_F(GlRenderTest, ShaderErrorsAreLoggedWithTheDriverText) {
   EXPECT_NE(error.find("nope"), std::string::npos) << "the driver names the culprit: " << error;
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, error);
+}
+
+// The debug panel bakes its fonts on its first frame; the packer behind the
+// font atlas once divided by zero there and took the windowed game down.
+TEST_F(GlRenderTest, TheDebugPanelBakesItsFontsAndDraws) {
+  DebugPanel panel;
+  GlContext& c = Context();
+  ASSERT_TRUE(panel.Init(c.platform.Window(), c.platform.GlContext()));
+  panel.Draw();
+  panel.Draw();
+  panel.Shutdown();
 }
 
 }  // namespace
