@@ -3,13 +3,16 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/automation/ScreenNames.h"
 #include "game/automation/GameSession.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSystem.h"
+#include "game/input/UnitBaseMovement.h"
 #include "game/input/UnitDragMovement.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/ui/UiManager.h"
@@ -41,6 +44,25 @@ bool Whole(float v) { return static_cast<float>(static_cast<int>(v)) == v; }
 
 GridSystem* Board() {
   return GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
+}
+
+// The finger lands where its ray meets the drag surface, and blocks stand taller than open
+// cells: nudge the screen point until the surface is hit at `wanted`.
+eng::Vec2 AimAtDragSurface(eng::Vec3 wanted, eng::Vec2 screen) {
+  const eng::Camera* camera = eng::Camera::Main();
+  const eng::LayerMask area = eng::LayerMask::FromLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
+  eng::Vec3 aim = wanted;
+  for (int i = 0; i < 6; ++i) {
+    const auto hit = eng::Physics::Raycast(camera->ScreenPointToRay(screen), eng::kInfinity, area);
+    if (!hit) break;
+    const eng::Vec3 miss{wanted.x - hit->Point.x, 0.f, wanted.z - hit->Point.z};
+    if (glm::length(miss) < 0.02f) break;
+    aim += miss;
+    const auto next = GameSession::ScreenOf(aim);
+    if (!next) break;
+    screen = *next;
+  }
+  return screen;
 }
 
 }  // namespace
@@ -147,8 +169,12 @@ std::optional<eng::Vec2> ResolvePlace(const BoardPlace& place, std::string& erro
   }
   const auto world = PlaceWorldPoint(place, error);
   if (!world) return std::nullopt;
-  const auto screen = GameSession::ScreenOf(*world);
-  if (!screen) error = "no camera to see " + place.text;
+  auto screen = GameSession::ScreenOf(*world);
+  if (!screen) {
+    error = "no camera to see " + place.text;
+    return std::nullopt;
+  }
+  if (place.kind == BoardPlace::Kind::Drop) return AimAtDragSurface(*world, *screen);
   return screen;
 }
 

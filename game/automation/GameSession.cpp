@@ -30,7 +30,7 @@ const char* LevelOutcomeName(LevelOutcome outcome) {
   return "playing";
 }
 
-GameSession::GameSession(SessionOptions options) : _options(std::move(options)) {
+GameSession::GameSession(SessionOptions options) : _options(std::move(options)), _log(!_options.echoLog) {
   if (_options.dataDir) {
     _dataDir = *_options.dataDir;
   } else {

@@ -31,6 +31,8 @@ struct SessionOptions {
   int screenHeight = 960;
   // Boot through the loading scene as the program does, instead of opening the game scene directly.
   bool throughStartScene = false;
+  // Log lines also reach stderr (they are always captured).
+  bool echoLog = false;
 };
 
 enum class LevelOutcome { Playing, Complete, Failed };

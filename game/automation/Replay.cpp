@@ -125,7 +125,7 @@ void ReplayRecorder::AfterFrame() {
   _replay.sizes.push_back({static_cast<std::int64_t>(_replay.deltas.size()), _width, _height});
 }
 
-eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesystem::path& contentDir) {
+eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesystem::path& contentDir, bool echoLog) {
   const std::string here = HashText(ContentHash(contentDir));
   if (here != replay.contentHash)
     return eng::Fail("the replay was recorded on other content (content hash " + replay.contentHash + ", this content " +
@@ -137,6 +137,7 @@ eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesyste
   options.screenWidth = replay.screenWidth;
   options.screenHeight = replay.screenHeight;
   options.throughStartScene = true;
+  options.echoLog = echoLog;
   GameSession game(options);
   for (const auto& [name, text] : replay.saves)
     if (auto written = eng::WriteTextFileAtomic(game.DataDir() / name, text); !written) return eng::Fail(written.Error());

@@ -70,6 +70,7 @@ struct ReplayOutcome {
 
 // Plays `replay` headless on the content in `contentDir` in a fresh data folder. Refuses (Invalid) a
 // replay recorded on other content.
-eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesystem::path& contentDir);
+eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesystem::path& contentDir,
+                                      bool echoLog = false);
 
 }  // namespace mk

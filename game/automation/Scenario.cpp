@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/io/Files.h"
 #include "game/automation/ScreenNames.h"
 
 namespace mk {
@@ -178,7 +179,7 @@ eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& so
   }
   Scenario s;
   Reader top(json, "", error);
-  if (!top.OnlyKeys({"//", "name", "seed", "dataDir", "window", "steps"})) return failed();
+  if (!top.OnlyKeys({"//", "name", "seed", "dataDir", "window", "saves", "steps"})) return failed();
   if (!top.String("name", s.name, false)) return failed();
   if (top.Has("seed")) {
     if (!json["seed"].is_number_unsigned()) {
@@ -201,6 +202,19 @@ eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& so
     }
     s.screenWidth = w[0].get<int>();
     s.screenHeight = w[1].get<int>();
+  }
+  if (top.Has("saves")) {
+    if (!json["saves"].is_object()) {
+      top.Fail("saves", "expected an object of save file names and their JSON, " + Reader::Got(json["saves"]));
+      return failed();
+    }
+    for (const auto& [file, content] : json["saves"].items()) {
+      if (!eng::IsSafeFileName(file) || !file.ends_with(".json")) {
+        top.Fail("saves." + file, "expected a save file name such as \"Coin.json\"");
+        return failed();
+      }
+      s.saves.emplace_back(file, content);
+    }
   }
   if (!top.Has("steps") || !json["steps"].is_array()) {
     top.Fail("steps", top.Has("steps") ? "expected a list of steps, " + Reader::Got(json["steps"]) : "missing");

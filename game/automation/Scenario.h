@@ -41,6 +41,8 @@ struct Scenario {
   std::uint64_t seed = 7;
   std::optional<std::filesystem::path> dataDir;  // relative to the file's folder
   int screenWidth = 540, screenHeight = 960;
+  // Save files written into the data folder before the game starts (file name -> its JSON).
+  std::vector<std::pair<std::string, eng::Json>> saves;
   std::vector<ScenarioStep> steps;
 };
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/debug/DebugOptions.h"
+#include "engine/io/Files.h"
 #include "game/automation/ScreenNames.h"
 #include "game/data/BaseData.h"
 #include "game/data/UnitData.h"
@@ -131,10 +132,14 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
   SessionOptions session;
   session.contentDir = options.contentDir;
   session.seed = scenario.seed;
+  session.echoLog = options.echoLog;
   session.screenWidth = scenario.screenWidth;
   session.screenHeight = scenario.screenHeight;
   if (scenario.dataDir) session.dataDir = options.baseDir / *scenario.dataDir;
   GameSession game(session);
+  for (const auto& [file, content] : scenario.saves)
+    if (auto written = eng::WriteTextFileAtomic(game.DataDir() / file, eng::DumpCompact(content)); !written)
+      return {ScenarioResult::Status::Broken, "could not write the save " + file + ": " + written.Error()};
   std::string error;
   if (!game.Start(error)) return {ScenarioResult::Status::Broken, "the game did not start: " + error};
   // A level named in the file must exist before anything plays.

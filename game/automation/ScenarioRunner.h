@@ -27,6 +27,7 @@ struct ScenarioRunOptions {
   std::filesystem::path baseDir;  // a relative dataDir or screenshot file is taken from here
   ScreenshotTaker screenshot;     // none: screenshot steps are skipped with a line on `progress`
   std::ostream* progress = nullptr;
+  bool echoLog = false;
   // Called once the session has started, before the first step (a window for screenshots opens here).
   std::function<void(GameSession&)> started;
 };

@@ -25,6 +25,7 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
   SessionOptions session;
   session.contentDir = options.contentDir;
   session.seed = options.seed;
+  session.echoLog = options.echoLog;
   GameSession game(session);
   if (!game.Start(error)) return report;
   std::vector<int> ids = options.levels;

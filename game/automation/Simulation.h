@@ -20,6 +20,7 @@ struct SimulationOptions {
   int runs = 10;
   std::uint64_t seed = 0;
   BotLimits limits;
+  bool echoLog = false;
 };
 
 struct Spread {
