@@ -48,7 +48,7 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
     return 2;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  out << (o.json ? eng::DumpPretty(ReportJson(report)) : ReportText(report));
+  out << (o.json ? eng::DumpPretty(ReportJson(report)) : ReportText(report)) << std::flush;
   char line[160];
   std::snprintf(line, sizeof line, "simulated %.1f s of game time in %.2f s: %.0fx real time\n", report.gameSeconds,
                 wall, wall > 0 ? report.gameSeconds / wall : 0.0);

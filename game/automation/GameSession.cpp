@@ -105,6 +105,7 @@ void GameSession::Tick(float delta) {
   if (!_engine || _engine->QuitRequested()) return;
   if (beforeFrame) beforeFrame(delta);
   _engine->Tick(delta);
+  if (afterFrame) afterFrame();
 }
 
 void GameSession::Frames(int n) {

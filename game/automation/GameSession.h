@@ -56,8 +56,9 @@ class GameSession {
   void Frames(int n);
   void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
   void Tick(float delta);
-  // Called before every frame with that frame's delta (recorders listen here).
+  // Called around every frame, before with its delta (recorders listen here).
   std::function<void(float)> beforeFrame;
+  std::function<void()> afterFrame;
 
   // Writes the progression value so the next start builds level `id`, then restarts.
   bool StartLevel(int id, std::string& error);
