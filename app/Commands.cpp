@@ -39,6 +39,7 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
   if (o.level) sim.levels = {*o.level};
   sim.runs = o.runs;
   sim.seed = o.seed;
+  sim.limits.moveCap = o.moveCap;
   sim.echoLog = o.verbose;
   const auto began = std::chrono::steady_clock::now();
   std::string error;

@@ -42,7 +42,7 @@ const char* kScriptUsage =
     "2 for a malformed file (naming the file and the JSON path).\n";
 
 const char* kSimulateUsage =
-    "Usage: mergekeep simulate [--level ID|all] [--runs N] [--seed S] [--json] [--verbose]\n"
+    "Usage: mergekeep simulate [--level ID|all] [--runs N] [--seed S] [--move-cap N] [--json]\n"
     "\n"
     "A bot plays levels headless through the pointer and reports per level: runs, win rate,\n"
     "moves and game time (mean, spread, range) and how the runs ended (won, out of moves,\n"
@@ -51,6 +51,7 @@ const char* kSimulateUsage =
     "  --level ID|all     the level id to play (default: all)\n"
     "  --runs N           runs per level, 1 to 100000 (default 10)\n"
     "  --seed S           seed of the runs (default 0)\n"
+    "  --move-cap N       moves before the bot gives up on a run (default 300)\n"
     "  --json             print the report as JSON\n";
 
 const char* kReplayUsage =
@@ -194,6 +195,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!v) return r;
       if (!ParseNumber(*v, o.runs) || o.runs < 1 || o.runs > 100000) {
         r.error = "--runs needs a whole number from 1 to 100000, got '" + *v + "'";
+        return r;
+      }
+    } else if (a == "--move-cap") {
+      if (!simulate) return notHere();
+      const std::string* v = value(a);
+      if (!v) return r;
+      if (!ParseNumber(*v, o.moveCap) || o.moveCap < 1 || o.moveCap > 100000) {
+        r.error = "--move-cap needs a whole number from 1 to 100000, got '" + *v + "'";
         return r;
       }
     } else if (a == "--json") {

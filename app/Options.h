@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::string> record;      // play: write a replay of the session here
   std::optional<int> level;               // simulate: one level id; every level when unset
   int runs = 10;                          // simulate: runs per level
+  int moveCap = 300;                      // simulate: moves before the bot gives up
   bool json = false;                      // simulate: the report as JSON
   bool verbose = false;
   bool help = false;
