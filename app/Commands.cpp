@@ -9,8 +9,8 @@
 
 namespace mk {
 
-int RunScriptCommand(const Options& o, const std::filesystem::path& content, const ScreenshotTaker& screenshot,
-                     std::ostream& out, std::ostream& err) {
+int RunScriptCommand(const Options& o, const std::filesystem::path& content,
+                     const ScreenshotTaker& screenshot, std::ostream& out, std::ostream& err) {
   const auto scenario = LoadScenario(o.file);
   if (!scenario) {
     err << "mergekeep: " << scenario.Error() << "\n";
@@ -51,13 +51,14 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   out << (o.json ? eng::DumpPretty(ReportJson(report)) : ReportText(report)) << std::flush;
   char line[160];
-  std::snprintf(line, sizeof line, "simulated %.1f s of game time in %.2f s: %.0fx real time\n", report.gameSeconds,
-                wall, wall > 0 ? report.gameSeconds / wall : 0.0);
+  std::snprintf(line, sizeof line, "simulated %.1f s of game time in %.2f s: %.0fx real time\n",
+                report.gameSeconds, wall, wall > 0 ? report.gameSeconds / wall : 0.0);
   err << line;
   return 0;
 }
 
-int RunReplayCommand(const Options& o, const std::filesystem::path& content, std::ostream& out, std::ostream& err) {
+int RunReplayCommand(const Options& o, const std::filesystem::path& content, std::ostream& out,
+                     std::ostream& err) {
   const auto replay = LoadReplay(o.file);
   if (!replay) {
     err << "mergekeep: " << replay.Error() << "\n";
@@ -68,11 +69,12 @@ int RunReplayCommand(const Options& o, const std::filesystem::path& content, std
     err << "mergekeep: " << o.file << ": " << played.Error() << "\n";
     return 2;
   }
-  out << "final state " << played.Value().stateHash << " after " << replay.Value().deltas.size() << " frames\n";
+  out << "final state " << played.Value().stateHash << " after " << replay.Value().deltas.size()
+      << " frames\n";
   const std::string& recorded = replay.Value().finalStateHash;
   if (recorded.empty() || recorded == played.Value().stateHash) return 0;
-  err << "mergekeep: " << o.file << ": the recording ended in state " << recorded
-      << ", the replay in " << played.Value().stateHash << "; the replay's final state:\n"
+  err << "mergekeep: " << o.file << ": the recording ended in state " << recorded << ", the replay in "
+      << played.Value().stateHash << "; the replay's final state:\n"
       << played.Value().stateText;
   return 1;
 }

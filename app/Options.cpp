@@ -68,25 +68,26 @@ std::string UsageText(const std::string& command) {
   if (command == "script") return kScriptUsage;
   if (command == "simulate") return kSimulateUsage;
   if (command == "replay") return kReplayUsage;
-  return std::string("Usage: mergekeep [play] [options]\n"
-                     "       mergekeep validate-content [DIR]\n"
-                     "       mergekeep script FILE\n"
-                     "       mergekeep simulate [--level ID|all] [--runs N] [--seed S] [--json]\n"
-                     "       mergekeep replay FILE\n"
-                     "\n"
-                     "Plays Mergekeep in a window, or headless for tests and tools.\n"
-                     "\n"
-                     "Commands (each takes --help):\n"
-                     "  play               play the game (the default)\n"
-                     "  validate-content   load every content file in DIR and report every error;\n"
-                     "                     exit 0 when sound, 1 on errors, 2 for a bad DIR. DIR defaults\n"
-                     "                     to $MERGEKEEP_CONTENT_DIR, else the content folder nearest\n"
-                     "                     the program (a build tree finds the repository's content/)\n"
-                     "  script FILE        play a JSON scenario headless and check it (exit 0, 1 or 2)\n"
-                     "  simulate           let a bot play levels and report how they went\n"
-                     "  replay FILE        play a recorded session headless, print its final state hash\n"
-                     "\n"
-                     "Options of play:\n") +
+  return std::string(
+             "Usage: mergekeep [play] [options]\n"
+             "       mergekeep validate-content [DIR]\n"
+             "       mergekeep script FILE\n"
+             "       mergekeep simulate [--level ID|all] [--runs N] [--seed S] [--json]\n"
+             "       mergekeep replay FILE\n"
+             "\n"
+             "Plays Mergekeep in a window, or headless for tests and tools.\n"
+             "\n"
+             "Commands (each takes --help):\n"
+             "  play               play the game (the default)\n"
+             "  validate-content   load every content file in DIR and report every error;\n"
+             "                     exit 0 when sound, 1 on errors, 2 for a bad DIR. DIR defaults\n"
+             "                     to $MERGEKEEP_CONTENT_DIR, else the content folder nearest\n"
+             "                     the program (a build tree finds the repository's content/)\n"
+             "  script FILE        play a JSON scenario headless and check it (exit 0, 1 or 2)\n"
+             "  simulate           let a bot play levels and report how they went\n"
+             "  replay FILE        play a recorded session headless, print its final state hash\n"
+             "\n"
+             "Options of play:\n") +
          kPlayOptions;
 }
 

@@ -2,8 +2,8 @@
 // and its scenes, then runs frames in a window or headless.
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,7 +199,8 @@ int main(int argc, char** argv) {
       engine.Quit();
       return 1;
     }
-    eng::Log::Info("Recorded " + std::to_string(recorder->Recorded().deltas.size()) + " frames to " + *o.record);
+    eng::Log::Info("Recorded " + std::to_string(recorder->Recorded().deltas.size()) + " frames to " +
+                   *o.record);
   }
   engine.Quit();  // the app-quit notification: the game saves here
   return status;

@@ -8,8 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/automation/ScreenNames.h"
 #include "game/automation/GameSession.h"
+#include "game/automation/ScreenNames.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSystem.h"
 #include "game/input/UnitBaseMovement.h"
@@ -50,7 +50,8 @@ GridSystem* Board() {
 // cells: nudge the screen point until the surface is hit at `wanted`.
 eng::Vec2 AimAtDragSurface(eng::Vec3 wanted, eng::Vec2 screen) {
   const eng::Camera* camera = eng::Camera::Main();
-  const eng::LayerMask area = eng::LayerMask::FromLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
+  const eng::LayerMask area =
+      eng::LayerMask::FromLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
   eng::Vec3 aim = wanted;
   for (int i = 0; i < 6; ++i) {
     const auto hit = eng::Physics::Raycast(camera->ScreenPointToRay(screen), eng::kInfinity, area);
@@ -78,10 +79,11 @@ std::optional<BoardPlace> BoardPlace::Parse(const std::string& text, std::string
     bool whole;
     const char* shape;
   };
-  static constexpr Form kForms[] = {
-      {"cell", Kind::Cell, 2, true, "cell X,Z"},       {"drop", Kind::Drop, 2, true, "drop X,Z"},
-      {"slot", Kind::Slot, 1, true, "slot I"},         {"world", Kind::World, 3, false, "world X,Y,Z"},
-      {"screen", Kind::Screen, 2, false, "screen X,Y"}};
+  static constexpr Form kForms[] = {{"cell", Kind::Cell, 2, true, "cell X,Z"},
+                                    {"drop", Kind::Drop, 2, true, "drop X,Z"},
+                                    {"slot", Kind::Slot, 1, true, "slot I"},
+                                    {"world", Kind::World, 3, false, "world X,Y,Z"},
+                                    {"screen", Kind::Screen, 2, false, "screen X,Y"}};
   BoardPlace place;
   place.text = text;
   if (word == "button") {
@@ -133,17 +135,20 @@ std::optional<eng::Vec3> PlaceWorldPoint(const BoardPlace& place, std::string& e
       }
       const UnitPlacementSlot& row = *UnitPlacementSlot::Instance();
       if (i < 0 || i >= static_cast<int>(row.GetSlotPositions().size())) {
-        error = "no slot " + std::to_string(i) + " (the row has " + std::to_string(row.GetSlotPositions().size()) +
-                ")";
+        error = "no slot " + std::to_string(i) + " (the row has " +
+                std::to_string(row.GetSlotPositions().size()) + ")";
         return std::nullopt;
       }
       // A little above the offer's feet, where its body is.
-      return row.placementSlotParent->GetTransform().TransformPoint(row.GetSlotPositions()[static_cast<std::size_t>(i)]) +
+      return row.placementSlotParent->GetTransform().TransformPoint(
+                 row.GetSlotPositions()[static_cast<std::size_t>(i)]) +
              eng::Vec3{0.f, 0.4f, 0.f};
     }
-    case BoardPlace::Kind::World: return place.values;
+    case BoardPlace::Kind::World:
+      return place.values;
     case BoardPlace::Kind::Screen:
-    case BoardPlace::Kind::Button: break;
+    case BoardPlace::Kind::Button:
+      break;
   }
   error = "'" + place.text + "' is a screen place, not a point in the scene";
   return std::nullopt;

@@ -23,9 +23,12 @@ namespace mk {
 
 const char* LevelOutcomeName(LevelOutcome outcome) {
   switch (outcome) {
-    case LevelOutcome::Complete: return "complete";
-    case LevelOutcome::Failed: return "failed";
-    case LevelOutcome::Playing: break;
+    case LevelOutcome::Complete:
+      return "complete";
+    case LevelOutcome::Failed:
+      return "failed";
+    case LevelOutcome::Playing:
+      break;
   }
   return "playing";
 }
@@ -93,7 +96,8 @@ void GameSession::Quit() {
 void GameSession::Wipe() {
   Quit();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(_dataDir, ec)) std::filesystem::remove_all(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(_dataDir, ec))
+    std::filesystem::remove_all(entry.path(), ec);
 }
 
 bool GameSession::Restart(std::string& error) {

@@ -8,8 +8,8 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSystem.h"
 #include "game/input/UnitBaseMovement.h"
-#include "game/input/UnitDropManager.h"
 #include "game/input/UnitDragMovement.h"
+#include "game/input/UnitDropManager.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/units/Unit.h"
 
@@ -28,7 +28,8 @@ struct Move {
 int CoveredSides(const GridSystem& board, const GridCell& cell) {
   int covered = 0;
   for (const GridPosition side : kSides)
-    if (const GridCell* n = board.GetGridCell(cell.GetGridPosition() + side); n && n->GetGridState() == GridState::Cell)
+    if (const GridCell* n = board.GetGridCell(cell.GetGridPosition() + side);
+        n && n->GetGridState() == GridState::Cell)
       ++covered;
   return covered;
 }
@@ -53,9 +54,11 @@ Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
     for (GridCell* cell : board.Cells()) {
       const GridState state = cell->GetGridState();
       const Unit* standing = cell->GetBaseUnit();
-      const bool merge = state == GridState::Unit && Ready(standing) && UnitDropManager::CanMerge(offer, standing);
+      const bool merge =
+          state == GridState::Unit && Ready(standing) && UnitDropManager::CanMerge(offer, standing);
       if (!merge && state != GridState::Empty) continue;
-      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score) best = {offer, nullptr, cell, s};
+      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
+        best = {offer, nullptr, cell, s};
     }
   }
   return best;
@@ -73,7 +76,8 @@ Move ChooseTap(const GridSystem& board, std::mt19937_64& random) {
       const bool merge = cell->GetGridState() == GridState::Unit && Ready(standing) &&
                          standing->GetUnitSo() == moving->GetUnitSo();
       if (!merge && cell->GetGridState() != GridState::Empty) continue;
-      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score) best = {nullptr, source, cell, s};
+      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
+        best = {nullptr, source, cell, s};
     }
   }
   return best;
@@ -102,7 +106,8 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
     }
     const GridSystem* board = GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
     Move move;
-    if (board) move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, random) : ChooseTap(*board, random);
+    if (board)
+      move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, random) : ChooseTap(*board, random);
     if (!move.target) {
       // Offers still flying in, a merge playing out, or nothing left to do: the game decides.
       game.Frames(6);
@@ -114,7 +119,8 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
     }
     const auto to = CellTop(*board, *move.target, move.offer ? UnitDragMovement::ZOffset : 0.f);
     if (move.offer) {
-      const auto from = GameSession::ScreenOf(move.offer->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f});
+      const auto from =
+          GameSession::ScreenOf(move.offer->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f});
       if (!from || !to) break;
       game.Drag(*from, *to, limits.dragSeconds);
     } else {

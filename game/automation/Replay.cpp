@@ -41,7 +41,8 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
   Replay r;
   if (!j.contains("seed") || !j["seed"].is_number_unsigned()) return bad("seed", "expected a whole number");
   r.seed = j["seed"].get<std::uint64_t>();
-  if (!j.contains("contentHash") || !j["contentHash"].is_string()) return bad("contentHash", "expected a text");
+  if (!j.contains("contentHash") || !j["contentHash"].is_string())
+    return bad("contentHash", "expected a text");
   r.contentHash = j["contentHash"].get<std::string>();
   r.finalStateHash = j.value("finalStateHash", "");
   const eng::Json& w = j.value("window", eng::Json());
@@ -52,14 +53,16 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
   if (j.contains("saves")) {
     if (!j["saves"].is_object()) return bad("saves", "expected an object of file texts");
     for (const auto& [name, text] : j["saves"].items()) {
-      if (!text.is_string() || !eng::IsSafeFileName(name)) return bad("saves." + name, "expected a safe file name and its text");
+      if (!text.is_string() || !eng::IsSafeFileName(name))
+        return bad("saves." + name, "expected a safe file name and its text");
       r.saves[name] = text.get<std::string>();
     }
   }
   if (!j.contains("deltas") || !j["deltas"].is_array()) return bad("deltas", "expected a list of seconds");
   for (std::size_t i = 0; i < j["deltas"].size(); ++i) {
     const eng::Json& d = j["deltas"][i];
-    if (!d.is_number() || d.get<double>() < 0) return bad("deltas[" + std::to_string(i) + "]", "expected seconds");
+    if (!d.is_number() || d.get<double>() < 0)
+      return bad("deltas[" + std::to_string(i) + "]", "expected seconds");
     r.deltas.push_back(d.get<float>());
   }
   const std::int64_t frames = static_cast<std::int64_t>(r.deltas.size());
@@ -72,15 +75,19 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
   }
   for (std::size_t i = 0; j.contains("inputs") && i < j["inputs"].size(); ++i) {
     const eng::Json& e = j["inputs"][i];
-    const bool ok = e.is_array() && e.size() == 5 && e[0].is_number_integer() && e[0].get<std::int64_t>() >= 1 &&
-                    e[0].get<std::int64_t>() <= frames && e[1].is_number_integer() && e[1].get<int>() >= 0 &&
+    const bool ok = e.is_array() && e.size() == 5 && e[0].is_number_integer() &&
+                    e[0].get<std::int64_t>() >= 1 && e[0].get<std::int64_t>() <= frames &&
+                    e[1].is_number_integer() && e[1].get<int>() >= 0 &&
                     e[1].get<int>() <= static_cast<int>(eng::InputEventKind::KeyUp) && e[2].is_number() &&
                     e[3].is_number() && e[4].is_number_integer() && e[4].get<int>() >= 0 &&
                     e[4].get<int>() < static_cast<int>(eng::kKeyCount);
-    if (!ok) return bad("inputs[" + std::to_string(i) + "]", "expected [frame, kind, x, y, key] within the recording");
-    r.inputs.push_back({e[0].get<std::int64_t>(),
-                        {static_cast<eng::InputEventKind>(e[1].get<int>()),
-                         eng::Vec2{e[2].get<float>(), e[3].get<float>()}, static_cast<eng::Key>(e[4].get<int>())}});
+    if (!ok)
+      return bad("inputs[" + std::to_string(i) + "]",
+                 "expected [frame, kind, x, y, key] within the recording");
+    r.inputs.push_back(
+        {e[0].get<std::int64_t>(),
+         {static_cast<eng::InputEventKind>(e[1].get<int>()), eng::Vec2{e[2].get<float>(), e[3].get<float>()},
+          static_cast<eng::Key>(e[4].get<int>())}});
   }
   return r;
 }
@@ -100,7 +107,8 @@ std::map<std::string, std::string> ReadSaves(const std::filesystem::path& folder
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || entry.path().extension() != ".json" || !eng::IsSafeFileName(name)) continue;
+    if (!entry.is_regular_file() || entry.path().extension() != ".json" || !eng::IsSafeFileName(name))
+      continue;
     std::ifstream in(entry.path(), std::ios::binary);
     saves[name] = std::string{std::istreambuf_iterator<char>(in), {}};
   }
@@ -111,8 +119,9 @@ ReplayRecorder::ReplayRecorder(eng::Engine& engine, Replay start)
     : _replay(std::move(start)), _width(eng::Screen::Width()), _height(eng::Screen::Height()) {
   _replay.screenWidth = _width;
   _replay.screenHeight = _height;
-  _applied = engine.GetInput().EventApplied.Subscribe(
-      [this](const eng::InputEvent& e) { _replay.inputs.push_back({eng::Time::FrameCount(), e}); });
+  _applied = engine.GetInput().EventApplied.Subscribe([this](const eng::InputEvent& e) {
+    _replay.inputs.push_back({eng::Time::FrameCount(), e});
+  });
 }
 
 void ReplayRecorder::BeforeFrame(float delta) { _replay.deltas.push_back(delta); }
@@ -125,11 +134,12 @@ void ReplayRecorder::AfterFrame() {
   _replay.sizes.push_back({static_cast<std::int64_t>(_replay.deltas.size()), _width, _height});
 }
 
-eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesystem::path& contentDir, bool echoLog) {
+eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesystem::path& contentDir,
+                                      bool echoLog) {
   const std::string here = HashText(ContentHash(contentDir));
   if (here != replay.contentHash)
-    return eng::Fail("the replay was recorded on other content (content hash " + replay.contentHash + ", this content " +
-                         here + "); play it with the content it was recorded on",
+    return eng::Fail("the replay was recorded on other content (content hash " + replay.contentHash +
+                         ", this content " + here + "); play it with the content it was recorded on",
                      eng::ErrorKind::Invalid);
   SessionOptions options;
   options.contentDir = contentDir;
@@ -140,7 +150,8 @@ eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesyste
   options.echoLog = echoLog;
   GameSession game(options);
   for (const auto& [name, text] : replay.saves)
-    if (auto written = eng::WriteTextFileAtomic(game.DataDir() / name, text); !written) return eng::Fail(written.Error());
+    if (auto written = eng::WriteTextFileAtomic(game.DataDir() / name, text); !written)
+      return eng::Fail(written.Error());
   std::string error;
   if (!game.Start(error)) return eng::Fail("the game did not start: " + error);
   std::size_t nextInput = 0, nextSize = 0;

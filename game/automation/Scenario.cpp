@@ -11,7 +11,8 @@ namespace {
 // Reads fields of one object, keeping the first error with its JSON path.
 class Reader {
  public:
-  Reader(const eng::Json& json, std::string path, std::string& error) : _json(json), _path(std::move(path)), _error(error) {}
+  Reader(const eng::Json& json, std::string path, std::string& error)
+      : _json(json), _path(std::move(path)), _error(error) {}
 
   bool Has(const char* key) const { return _json.contains(key); }
   std::string Path(const char* key) const { return _path.empty() ? key : _path + "." + key; }
@@ -77,9 +78,12 @@ std::optional<GridState> StateByName(const std::string& name) {
 bool ReadValueText(Reader& r, const char* key, std::optional<std::string>& out) {
   if (!r.Has(key)) return true;
   const eng::Json& v = r[key];
-  if (v.is_string()) out = v.get<std::string>();
-  else if (v.is_number_integer()) out = std::to_string(v.get<long long>());
-  else return r.Fail(r.Path(key), "expected a text or a whole number, " + Reader::Got(v));
+  if (v.is_string())
+    out = v.get<std::string>();
+  else if (v.is_number_integer())
+    out = std::to_string(v.get<long long>());
+  else
+    return r.Fail(r.Path(key), "expected a text or a whole number, " + Reader::Got(v));
   return true;
 }
 
@@ -113,7 +117,8 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     if (!r.String("name", step.text) || !ReadValueText(r, "value", step.value) ||
         !ReadValueText(r, "totalValue", step.totalValue))
       return false;
-    if (!step.value && !step.totalValue) return r.Fail(r.Path("value"), "a data check needs value, totalValue or both");
+    if (!step.value && !step.totalValue)
+      return r.Fail(r.Path("value"), "a data check needs value, totalValue or both");
     return true;
   }
   if (what == "screen") {
@@ -121,7 +126,8 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     std::string name;
     if (!r.String("name", name) || !r.Bool("open", step.yes)) return false;
     const auto screen = ScreenByName(name);
-    if (!screen) return r.Fail(r.Path("name"), "no screen called \"" + name + "\" (screens: " + ScreenNameList() + ")");
+    if (!screen)
+      return r.Fail(r.Path("name"), "no screen called \"" + name + "\" (screens: " + ScreenNameList() + ")");
     step.screen = *screen;
     return true;
   }
@@ -133,10 +139,14 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     if (!r.OnlyKeys({"expect", "is"})) return false;
     std::string is;
     if (!r.String("is", is)) return false;
-    if (is == "complete") step.outcome = LevelOutcome::Complete;
-    else if (is == "failed") step.outcome = LevelOutcome::Failed;
-    else if (is == "playing") step.outcome = LevelOutcome::Playing;
-    else return r.Fail(r.Path("is"), "expected complete, failed or playing, got \"" + is + "\"");
+    if (is == "complete")
+      step.outcome = LevelOutcome::Complete;
+    else if (is == "failed")
+      step.outcome = LevelOutcome::Failed;
+    else if (is == "playing")
+      step.outcome = LevelOutcome::Playing;
+    else
+      return r.Fail(r.Path("is"), "expected complete, failed or playing, got \"" + is + "\"");
     return true;
   }
   return r.Fail(r.Path("expect"), "expected cell, data, screen, log or level, got \"" + what + "\"");
@@ -148,9 +158,12 @@ bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {
     if (!r.OnlyKeys({"do", "level"})) return false;
     if (!r.Has("level")) return r.Fail(r.Path("level"), "missing");
     const eng::Json& v = r["level"];
-    if (v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < 100000) step.levelId = v.get<int>();
-    else if (v.is_string() && !v.get<std::string>().empty()) step.levelName = v.get<std::string>();
-    else return r.Fail(r.Path("level"), "expected a level name or an id of 0 or more, " + Reader::Got(v));
+    if (v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() < 100000)
+      step.levelId = v.get<int>();
+    else if (v.is_string() && !v.get<std::string>().empty())
+      step.levelName = v.get<std::string>();
+    else
+      return r.Fail(r.Path("level"), "expected a level name or an id of 0 or more, " + Reader::Got(v));
     return true;
   }
   if (kind == "wait") return r.OnlyKeys({"do", "seconds"}) && r.Seconds("seconds", step.seconds, true);
@@ -158,14 +171,16 @@ bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {
     return r.OnlyKeys({"do", "at"}) && r.Place("at", step.at);
   if (kind == "drag") {
     step.seconds = 0.5f;
-    return r.OnlyKeys({"do", "from", "to", "seconds"}) && r.Place("from", step.at) && r.Place("to", step.to) &&
-           r.Seconds("seconds", step.seconds, false);
+    return r.OnlyKeys({"do", "from", "to", "seconds"}) && r.Place("from", step.at) &&
+           r.Place("to", step.to) && r.Seconds("seconds", step.seconds, false);
   }
   if (kind == "debug") return r.OnlyKeys({"do", "option"}) && r.String("option", step.text);
   if (kind == "screenshot") return r.OnlyKeys({"do", "file"}) && r.String("file", step.text);
   if (kind == "restart") return r.OnlyKeys({"do"});
-  return r.Fail(r.Path("do"), "expected level, wait, press, move, release, drag, tap, debug, screenshot or "
-                              "restart, got \"" + kind + "\"");
+  return r.Fail(r.Path("do"),
+                "expected level, wait, press, move, release, drag, tap, debug, screenshot or "
+                "restart, got \"" +
+                    kind + "\"");
 }
 
 }  // namespace
@@ -205,7 +220,8 @@ eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& so
   }
   if (top.Has("saves")) {
     if (!json["saves"].is_object()) {
-      top.Fail("saves", "expected an object of save file names and their JSON, " + Reader::Got(json["saves"]));
+      top.Fail("saves",
+               "expected an object of save file names and their JSON, " + Reader::Got(json["saves"]));
       return failed();
     }
     for (const auto& [file, content] : json["saves"].items()) {
@@ -217,7 +233,8 @@ eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& so
     }
   }
   if (!top.Has("steps") || !json["steps"].is_array()) {
-    top.Fail("steps", top.Has("steps") ? "expected a list of steps, " + Reader::Got(json["steps"]) : "missing");
+    top.Fail("steps",
+             top.Has("steps") ? "expected a list of steps, " + Reader::Got(json["steps"]) : "missing");
     return failed();
   }
   const eng::Json& steps = json["steps"];

@@ -36,8 +36,10 @@ std::string Check(GameSession& game, const ScenarioStep& step) {
     if (step.units) {
       std::vector<std::string> found;
       if (const auto* units = cell->GetUnitList())
-        for (const auto& unit : *units) found.push_back(unit && unit->GetUnitSo() ? unit->GetUnitSo()->Name() : "-");
-      if (found != *step.units) return where + " units: expected " + List(*step.units) + ", found " + List(found);
+        for (const auto& unit : *units)
+          found.push_back(unit && unit->GetUnitSo() ? unit->GetUnitSo()->Name() : "-");
+      if (found != *step.units)
+        return where + " units: expected " + List(*step.units) + ", found " + List(found);
     }
     return {};
   }
@@ -72,12 +74,14 @@ std::string Check(GameSession& game, const ScenarioStep& step) {
   // expect level
   const LevelOutcome found = game.Outcome();
   if (found == step.outcome) return {};
-  return std::string("level: expected ") + LevelOutcomeName(step.outcome) + ", found " + LevelOutcomeName(found);
+  return std::string("level: expected ") + LevelOutcomeName(step.outcome) + ", found " +
+         LevelOutcomeName(found);
 }
 
 std::string DebugOptionNames() {
   std::string out;
-  for (const eng::DebugOption& o : eng::DebugOptions::Shared().Options()) out += (out.empty() ? "" : ", ") + o.Name;
+  for (const eng::DebugOption& o : eng::DebugOptions::Shared().Options())
+    out += (out.empty() ? "" : ", ") + o.Name;
   return out.empty() ? "none registered" : "options: " + out;
 }
 
@@ -98,7 +102,8 @@ std::string Act(GameSession& game, const ScenarioStep& step, const ScenarioRunOp
   if (step.kind == "debug") {
     const bool ran = eng::DebugOptions::Shared().Invoke(step.text);
     if (ran) game.Frames(1);
-    return ran ? std::string() : "no debug option called " + Quoted(step.text) + " (" + DebugOptionNames() + ")";
+    return ran ? std::string()
+               : "no debug option called " + Quoted(step.text) + " (" + DebugOptionNames() + ")";
   }
   if (step.kind == "screenshot") {
     const std::filesystem::path file = options.baseDir / step.text;
@@ -144,12 +149,13 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
   if (!game.Start(error)) return {ScenarioResult::Status::Broken, "the game did not start: " + error};
   // A level named in the file must exist before anything plays.
   for (std::size_t i = 0; i < scenario.steps.size(); ++i)
-    if (const ScenarioStep& s = scenario.steps[i]; s.kind == "level" && (s.levelName.empty()
-                                                                             ? s.levelId >= game.LevelCount()
-                                                                             : game.LevelId(s.levelName) < 0))
+    if (const ScenarioStep& s = scenario.steps[i];
+        s.kind == "level" &&
+        (s.levelName.empty() ? s.levelId >= game.LevelCount() : game.LevelId(s.levelName) < 0))
       return {ScenarioResult::Status::Broken,
               "steps[" + std::to_string(i) + "].level: no level " +
-                  (s.levelName.empty() ? "with id " + std::to_string(s.levelId) : "called " + Quoted(s.levelName))};
+                  (s.levelName.empty() ? "with id " + std::to_string(s.levelId)
+                                       : "called " + Quoted(s.levelName))};
   if (options.started) options.started(game);
 
   for (std::size_t i = 0; i < scenario.steps.size(); ++i) {

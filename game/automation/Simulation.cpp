@@ -33,7 +33,8 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
     for (int i = 0; i < game.LevelCount(); ++i) ids.push_back(i);
   for (const int id : ids)
     if (id < 0 || id >= game.LevelCount()) {
-      error = "no level with id " + std::to_string(id) + " (ids run from 0 to " + std::to_string(game.LevelCount() - 1) + ")";
+      error = "no level with id " + std::to_string(id) + " (ids run from 0 to " +
+              std::to_string(game.LevelCount() - 1) + ")";
       return report;
     }
   for (const int id : ids) {
@@ -43,7 +44,8 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
     std::vector<double> moves, seconds;
     for (int r = 0; r < options.runs; ++r) {
       // Every run is a new install, so no run inherits another's coins or boards.
-      const std::uint64_t seed = options.seed * 1000003u + static_cast<std::uint64_t>(id) * 1009u + static_cast<std::uint64_t>(r);
+      const std::uint64_t seed =
+          options.seed * 1000003u + static_cast<std::uint64_t>(id) * 1009u + static_cast<std::uint64_t>(r);
       game.Wipe();
       game.SetSeed(seed);
       if (!game.Start(error) || !game.StartLevel(id, error)) return {};
@@ -98,9 +100,9 @@ std::string ReportText(const SimulationReport& report) {
     std::snprintf(line, sizeof line,
                   "%s (id %d): %d runs, win rate %.0f%%, moves %.1f +- %.1f (%.0f-%.0f), "
                   "game time %.1f +- %.1f s (%.1f-%.1f)\n",
-                  l.name.c_str(), l.id, l.runs, l.runs ? 100.0 * l.wins / l.runs : 0.0, l.moves.mean, l.moves.stddev,
-                  l.moves.min, l.moves.max, l.gameSeconds.mean, l.gameSeconds.stddev, l.gameSeconds.min,
-                  l.gameSeconds.max);
+                  l.name.c_str(), l.id, l.runs, l.runs ? 100.0 * l.wins / l.runs : 0.0, l.moves.mean,
+                  l.moves.stddev, l.moves.min, l.moves.max, l.gameSeconds.mean, l.gameSeconds.stddev,
+                  l.gameSeconds.min, l.gameSeconds.max);
     out += line;
     out += "  endings:";
     for (const auto& [why, count] : l.endings) out += " " + why + " " + std::to_string(count) + ";";

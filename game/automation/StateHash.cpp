@@ -9,13 +9,13 @@
 #include "game/automation/GameSession.h"
 #include "game/automation/ScreenNames.h"
 #include "game/data/BaseData.h"
+#include "game/data/UnitData.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSystem.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
-#include "game/data/UnitData.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -41,7 +41,8 @@ std::string StateText(const GameContent& content) {
     out << " complete " << LevelManager::Instance()->IsLevelComplete() << " fail "
         << LevelManager::Instance()->IsLevelFail();
   out << "\n";
-  if (const GridSystem* board = GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr)
+  if (const GridSystem* board =
+          GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr)
     for (const GridCell* cell : board->Cells()) {
       out << "cell " << cell->GetGridPosition().x << "," << cell->GetGridPosition().z << " "
           << GridStateName(cell->GetGridState());
@@ -54,7 +55,8 @@ std::string StateText(const GameContent& content) {
   for (const BaseData* value : content.Db().All<BaseData>()) values.push_back(value);
   std::sort(values.begin(), values.end(), [](auto* a, auto* b) { return a->Name() < b->Name(); });
   for (const BaseData* value : values)
-    out << "data " << value->Name() << " " << value->parameters.Value << " " << value->parameters.TotalValue << "\n";
+    out << "data " << value->Name() << " " << value->parameters.Value << " " << value->parameters.TotalValue
+        << "\n";
   for (const UINames screen : OpenScreens()) out << "screen " << ScreenName(screen) << "\n";
   return out.str();
 }

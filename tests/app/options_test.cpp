@@ -32,8 +32,8 @@ TEST(Options, ToolCommandsTakeTheirOwnFlags) {
   ASSERT_EQ(script.error, "");
   EXPECT_EQ(script.options.command, "script");
   EXPECT_EQ(script.options.file, "a.json");
-  const auto sim = mk::ParseOptions({"simulate", "--level", "3", "--runs", "4", "--seed", "9", "--json",
-                                     "--move-cap", "50"});
+  const auto sim = mk::ParseOptions(
+      {"simulate", "--level", "3", "--runs", "4", "--seed", "9", "--json", "--move-cap", "50"});
   ASSERT_EQ(sim.error, "");
   EXPECT_EQ(sim.options.level, 3);
   EXPECT_EQ(sim.options.runs, 4);
@@ -66,22 +66,22 @@ TEST_P(BadOptions, NameWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadOptions,
-    ::testing::Values(BadCase{{"--frames", "nope"}, "'nope'"}, BadCase{{"--frames", "-3"}, "--frames"},
-                      BadCase{{"--frames"}, "needs a value"}, BadCase{{"--seed", "1.5"}, "--seed"},
-                      BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "10x10"}, "64"},
-                      BadCase{{"--data-dir", ""}, "empty"}, BadCase{{"--fly"}, "'--fly'"},
-                      BadCase{{"jump"}, "unknown command 'jump'"},
-                      BadCase{{"validate-content", "a", "b"}, "got 'b'"},
-                      BadCase{{"validate-content", "--frames", "3"}, "got '--frames'"},
-                      BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"},
-                      BadCase{{"script"}, "script needs a FILE"}, BadCase{{"replay", "--verbose"}, "replay needs a FILE"},
-                      BadCase{{"script", "a.json", "--seed", "3"}, "script does not take --seed"},
-                      BadCase{{"simulate", "--level", "x"}, "--level needs a level id"},
-                      BadCase{{"simulate", "--runs", "0"}, "--runs needs a whole number from 1"},
-                      BadCase{{"simulate", "--move-cap", "-1"}, "--move-cap"},
-                      BadCase{{"simulate", "--frames", "3"}, "simulate does not take --frames"},
-                      BadCase{{"--level", "1"}, "play does not take --level"},
-                      BadCase{{"--record", ""}, "--record needs a file name"},
-                      BadCase{{"--record", "a", "--headless", "--frames", "2"}, "--record records a person"}));
+    ::testing::Values(
+        BadCase{{"--frames", "nope"}, "'nope'"}, BadCase{{"--frames", "-3"}, "--frames"},
+        BadCase{{"--frames"}, "needs a value"}, BadCase{{"--seed", "1.5"}, "--seed"},
+        BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "10x10"}, "64"},
+        BadCase{{"--data-dir", ""}, "empty"}, BadCase{{"--fly"}, "'--fly'"},
+        BadCase{{"jump"}, "unknown command 'jump'"}, BadCase{{"validate-content", "a", "b"}, "got 'b'"},
+        BadCase{{"validate-content", "--frames", "3"}, "got '--frames'"},
+        BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"},
+        BadCase{{"script"}, "script needs a FILE"}, BadCase{{"replay", "--verbose"}, "replay needs a FILE"},
+        BadCase{{"script", "a.json", "--seed", "3"}, "script does not take --seed"},
+        BadCase{{"simulate", "--level", "x"}, "--level needs a level id"},
+        BadCase{{"simulate", "--runs", "0"}, "--runs needs a whole number from 1"},
+        BadCase{{"simulate", "--move-cap", "-1"}, "--move-cap"},
+        BadCase{{"simulate", "--frames", "3"}, "simulate does not take --frames"},
+        BadCase{{"--level", "1"}, "play does not take --level"},
+        BadCase{{"--record", ""}, "--record needs a file name"},
+        BadCase{{"--record", "a", "--headless", "--frames", "2"}, "--record records a person"}));
 
 }  // namespace

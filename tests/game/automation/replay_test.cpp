@@ -53,7 +53,8 @@ TEST(Replay, ARecordedSessionPlaysBackToTheSameFinalState) {
   const Replay recorded = RecordSession();
   ASSERT_FALSE(recorded.inputs.empty());
   // Through the file format, as `replay FILE` reads it.
-  const auto loaded = ReplayFromJson(eng::ParseJson(eng::DumpCompact(ReplayToJson(recorded)), "r").Value(), "r");
+  const auto loaded =
+      ReplayFromJson(eng::ParseJson(eng::DumpCompact(ReplayToJson(recorded)), "r").Value(), "r");
   ASSERT_TRUE(loaded.Ok()) << loaded.Error();
   const auto played = PlayReplay(loaded.Value(), kContent);
   ASSERT_TRUE(played.Ok()) << played.Error();
@@ -61,7 +62,8 @@ TEST(Replay, ARecordedSessionPlaysBackToTheSameFinalState) {
 }
 
 TEST(Replay, ContentThatDiffersFromTheRecordingIsRefused) {
-  const auto copy = std::filesystem::temp_directory_path() / ("mk-replay-content-" + std::to_string(::getpid()));
+  const auto copy =
+      std::filesystem::temp_directory_path() / ("mk-replay-content-" + std::to_string(::getpid()));
   std::filesystem::remove_all(copy);
   std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
   Replay replay;
@@ -94,10 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadReplay{R"({"seed": 1})", "format"},
                       BadReplay{R"({"format": "mergekeep-replay 1", "seed": "x"})", "seed"},
                       BadReplay{"{" MK_HEAD "}", "deltas"},
-                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1, -1])" "}", "deltas[1]"},
-                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[2, 0, 1, 1, 0]])" "}", "inputs[0]"},
-                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[1, 9, 1, 1, 0]])" "}", "inputs[0]"},
-                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "saves": {"../a.json": ""})" "}", "saves.../a.json"}));
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1, -1])"
+                                "}",
+                                "deltas[1]"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[2, 0, 1, 1, 0]])"
+                                "}",
+                                "inputs[0]"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[1, 9, 1, 1, 0]])"
+                                "}",
+                                "inputs[0]"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "saves": {"../a.json": ""})"
+                                "}",
+                                "saves.../a.json"}));
 #undef MK_HEAD
 
 }  // namespace

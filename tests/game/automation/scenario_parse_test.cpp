@@ -19,7 +19,7 @@ TEST(ScenarioParse, ReadsEveryStepKind) {
     {"expect": "cell", "at": "-1,4", "state": "Unit", "units": ["Hen"]},
     {"expect": "data", "name": "Coin", "value": 120}, {"expect": "screen", "name": "LevelFail", "open": false},
     {"expect": "log", "line": "On Dropped!"}, {"expect": "level", "is": "failed"}]})"),
-                              "all.json");
+                               "all.json");
   ASSERT_TRUE(s.Ok()) << s.Error();
   const Scenario& sc = s.Value();
   EXPECT_EQ(sc.seed, 3u);
@@ -48,7 +48,9 @@ class BrokenScenario : public ::testing::TestWithParam<Broken> {};
 TEST_P(BrokenScenario, NamesTheFileAndPath) {
   const auto s = ParseScenario(Parse(GetParam().json), "bad.json");
   ASSERT_FALSE(s.Ok());
-  EXPECT_NE(s.Error().find(std::string("bad.json: ") + GetParam().message), std::string::npos) << GetParam().json << "\n" << s.Error();
+  EXPECT_NE(s.Error().find(std::string("bad.json: ") + GetParam().message), std::string::npos)
+      << GetParam().json << "\n"
+      << s.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,16 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{R"({"steps": [{"do": "wait", "seconds": 1}, {"do": "tap", "at": "cell 1.5,2"}]})",
                "steps[1].at: 'cell 1.5,2': expected cell X,Z with whole numbers"},
         Broken{R"({"steps": [{"do": "tap", "at": "corner 1"}]})", "steps[0].at: 'corner 1': a place is"},
-        Broken{R"({"steps": [{"do": "tap", "at": "button Shop"}]})", "steps[0].at: 'button Shop': no screen called 'Shop'"},
+        Broken{R"({"steps": [{"do": "tap", "at": "button Shop"}]})",
+               "steps[0].at: 'button Shop': no screen called 'Shop'"},
         Broken{R"({"steps": [{"do": "drag", "from": "slot 0"}]})", "steps[0].to: missing"},
         Broken{R"({"steps": [{"do": "tap", "at": "slot 0", "speed": 2}]})", "steps[0].speed: unknown field"},
         Broken{R"({"steps": [{"do": "level", "level": -2}]})", "steps[0].level: expected a level name"},
-        Broken{R"({"steps": [{"expect": "cell", "at": "1,1"}]})", "steps[0].state: a cell check needs state, units or both"},
-        Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "state": "Open"}]})", "steps[0].state: expected Close"},
-        Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "units": "Hen"}]})", "steps[0].units: expected a list"},
-        Broken{R"({"steps": [{"expect": "data", "name": "Coin"}]})", "steps[0].value: a data check needs value"},
+        Broken{R"({"steps": [{"expect": "cell", "at": "1,1"}]})",
+               "steps[0].state: a cell check needs state, units or both"},
+        Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "state": "Open"}]})",
+               "steps[0].state: expected Close"},
+        Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "units": "Hen"}]})",
+               "steps[0].units: expected a list"},
+        Broken{R"({"steps": [{"expect": "data", "name": "Coin"}]})",
+               "steps[0].value: a data check needs value"},
         Broken{R"({"steps": [{"expect": "screen", "name": "Shop"}]})", "steps[0].name: no screen called"},
-        Broken{R"({"steps": [{"expect": "level", "is": "won"}]})", "steps[0].is: expected complete, failed or playing"},
+        Broken{R"({"steps": [{"expect": "level", "is": "won"}]})",
+               "steps[0].is: expected complete, failed or playing"},
         Broken{R"({"steps": [{"expect": "weather"}]})", "steps[0].expect: expected cell, data"}));
 
 }  // namespace

@@ -33,8 +33,8 @@ struct Failing {
 class FailingCheck : public ::testing::TestWithParam<Failing> {};
 
 TEST_P(FailingCheck, StopsThereAndSaysWhatWasFound) {
-  const ScenarioResult r = Play(std::string(R"({"do": "wait", "seconds": 0.1}, )") + GetParam().steps +
-                               R"(, {"do": "restart"})");
+  const ScenarioResult r =
+      Play(std::string(R"({"do": "wait", "seconds": 0.1}, )") + GetParam().steps + R"(, {"do": "restart"})");
   EXPECT_EQ(r.status, ScenarioResult::Status::Failed);
   EXPECT_EQ(r.ExitCode(), 1);
   EXPECT_EQ(r.message, GetParam().message);
@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "step 1 (expect cell) failed: cell 9,9: expected a cell there, found none on the board"},
         Failing{R"({"expect": "data", "name": "Coin", "value": "5"})",
                 "step 1 (expect data) failed: data Coin value: expected \"5\", found \"100\""},
-        Failing{R"({"expect": "screen", "name": "LevelFail"})",
-                "step 1 (expect screen) failed: screen LevelFail: expected open, found closed (open: [Coin])"},
+        Failing{
+            R"({"expect": "screen", "name": "LevelFail"})",
+            "step 1 (expect screen) failed: screen LevelFail: expected open, found closed (open: [Coin])"},
         Failing{R"({"expect": "log", "line": "On Dropped!"})",
                 "step 1 (expect log) failed: log line \"On Dropped!\": expected seen, found not seen"},
         Failing{R"({"expect": "level", "is": "complete"})",

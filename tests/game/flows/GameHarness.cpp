@@ -11,7 +11,8 @@ SessionOptions FlowOptions() {
                       ("mk-flow-" + std::to_string(::getpid()) + "-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(folder);
-  return {.contentDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "content", .dataDir = folder, .seed = 7};
+  return {
+      .contentDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "content", .dataDir = folder, .seed = 7};
 }
 
 }  // namespace
