@@ -1,5 +1,6 @@
-// The program's command line: `mergekeep [play] [options]` or
-// `mergekeep validate-content [DIR]`.
+// The program's command line: `mergekeep [play] [options]`, `mergekeep
+// validate-content [DIR]`, `mergekeep script FILE`, `mergekeep simulate
+// [options]` and `mergekeep replay FILE`.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,9 @@
 namespace mk {
 
 struct Options {
-  std::string command = "play";           // "play" or "validate-content"
+  std::string command = "play";           // play, validate-content, script, simulate or replay
   std::optional<std::string> contentDir;  // validate-content's DIR
+  std::string file;                       // script's and replay's FILE
   bool headless = false;
   std::optional<int> frames;  // run this many frames, then quit
   std::optional<std::string> dataDir;
@@ -20,6 +22,11 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<std::string> screenshot;  // write a PNG after the last frame
+  std::optional<std::string> record;      // play: write a replay of the session here
+  std::optional<int> level;               // simulate: one level id; every level when unset
+  int runs = 10;                          // simulate: runs per level
+  int moveCap = 300;                      // simulate: moves before the bot gives up
+  bool json = false;                      // simulate: the report as JSON
   bool verbose = false;
   bool help = false;
 };
@@ -30,6 +37,7 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
-std::string UsageText();
+// The whole usage, or one command's when `command` names one.
+std::string UsageText(const std::string& command = {});
 
 }  // namespace mk

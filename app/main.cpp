@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Commands.h"
+#include "app/OffscreenCapture.h"
 #include "app/Options.h"
 #include "app/ValidateContent.h"
 #include "engine/audio/AudioDevice.h"
@@ -23,6 +26,8 @@
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/automation/Replay.h"
+#include "game/automation/StateHash.h"
 #include "game/boot/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
@@ -49,7 +54,7 @@ int RunHeadless(eng::Engine& engine, int frames) {
   return 0;
 }
 
-int RunWindowed(eng::Engine& engine, const mk::Options& o, Sound& sound) {
+int RunWindowed(eng::Engine& engine, const mk::Options& o, Sound& sound, mk::ReplayRecorder* recorder) {
   // A screenshot needs no display: draw off-screen unless a driver is chosen.
   if (o.screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   eng::SdlPlatform platform;
@@ -81,7 +86,10 @@ int RunWindowed(eng::Engine& engine, const mk::Options& o, Sound& sound) {
   for (int frame = 0; !engine.QuitRequested() && (frames < 0 || frame < frames); ++frame) {
     const double now = platform.Seconds();
     // Screenshots step like headless runs, so the same frames give the same picture.
-    engine.Tick(o.screenshot ? kHeadlessStep : static_cast<float>(now - last));
+    const float delta = o.screenshot ? kHeadlessStep : static_cast<float>(now - last);
+    if (recorder) recorder->BeforeFrame(delta);
+    engine.Tick(delta);
+    if (recorder) recorder->AfterFrame();
     last = now;
     if (!drawing) platform.Clear({0.62f, 0.84f, 0.95f, 1.f});
     panel.Draw();
@@ -115,8 +123,23 @@ int main(int argc, char** argv) {
   }
   const mk::Options& o = parsed.options;
   if (o.help) {
-    std::fputs(mk::UsageText().c_str(), stdout);
+    std::fputs(mk::UsageText(o.command).c_str(), stdout);
     return 0;
+  }
+  if (o.command == "script" || o.command == "simulate" || o.command == "replay") {
+    const auto folder = mk::DefaultContentFolder(mk::ExecutablePath(argv[0]));
+    if (!folder) {
+      std::fprintf(stderr, "mergekeep: no content folder found; set MERGEKEEP_CONTENT_DIR\n");
+      return 2;
+    }
+    if (o.verbose) eng::Log::SetConsoleLevel(eng::LogLevel::Debug);
+    if (o.command == "simulate") return mk::RunSimulateCommand(o, *folder, std::cout, std::cerr);
+    if (o.command == "replay") return mk::RunReplayCommand(o, *folder, std::cout, std::cerr);
+    mk::OffscreenCapture capture;
+    const mk::ScreenshotTaker shoot = [&capture](const std::filesystem::path& file, std::string& message) {
+      return eng::Engine::HasCurrent() && capture.Capture(eng::Engine::Current(), file, message);
+    };
+    return mk::RunScriptCommand(o, *folder, shoot, std::cout, std::cerr);
   }
   if (o.command == "validate-content") {
     const auto folder = o.contentDir ? std::optional<std::filesystem::path>(*o.contentDir)
@@ -145,6 +168,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mergekeep: no content folder found; set MERGEKEEP_CONTENT_DIR\n");
     return 2;
   }
+  // A replay starts from the saves as they are before the content wakes (and writes) them.
+  mk::Replay recording;
+  if (o.record) {
+    recording.seed = o.seed;
+    recording.contentHash = mk::HashText(mk::ContentHash(*contentFolder));
+    if (const auto data = eng::DataFolder::Path()) recording.saves = mk::ReadSaves(data.Value());
+  }
   // Content before the engine's scenes: the game scene reads it, and waking values reads their saves.
   auto content = mk::GameContent::Load(*contentFolder);
   if (!content) {
@@ -158,7 +188,20 @@ int main(int argc, char** argv) {
   mk::RegisterGameScenes(engine.Scenes());
   engine.Scenes().LoadScene(mk::kStartSceneIndex);
 
-  const int status = o.headless ? RunHeadless(engine, *o.frames) : RunWindowed(engine, o, sound);
+  std::optional<mk::ReplayRecorder> recorder;
+  if (o.record) recorder.emplace(engine, std::move(recording));
+  const int status = o.headless ? RunHeadless(engine, *o.frames)
+                                : RunWindowed(engine, o, sound, recorder ? &*recorder : nullptr);
+  if (recorder) {
+    recorder->Recorded().finalStateHash = mk::HashText(mk::StateHash(*content.Value()));
+    if (const auto saved = mk::SaveReplay(recorder->Recorded(), *o.record); !saved) {
+      std::fprintf(stderr, "mergekeep: %s\n", saved.Error().c_str());
+      engine.Quit();
+      return 1;
+    }
+    eng::Log::Info("Recorded " + std::to_string(recorder->Recorded().deltas.size()) + " frames to " +
+                   *o.record);
+  }
   engine.Quit();  // the app-quit notification: the game saves here
   return status;
 }

@@ -27,6 +27,31 @@ TEST(Options, ValidateContentTakesAnOptionalFolder) {
   EXPECT_NE(mk::UsageText().find("validate-content [DIR]"), std::string::npos);
 }
 
+TEST(Options, ToolCommandsTakeTheirOwnFlags) {
+  const auto script = mk::ParseOptions({"script", "a.json", "--verbose"});
+  ASSERT_EQ(script.error, "");
+  EXPECT_EQ(script.options.command, "script");
+  EXPECT_EQ(script.options.file, "a.json");
+  const auto sim = mk::ParseOptions(
+      {"simulate", "--level", "3", "--runs", "4", "--seed", "9", "--json", "--move-cap", "50"});
+  ASSERT_EQ(sim.error, "");
+  EXPECT_EQ(sim.options.level, 3);
+  EXPECT_EQ(sim.options.runs, 4);
+  EXPECT_EQ(sim.options.seed, 9u);
+  EXPECT_EQ(sim.options.moveCap, 50);
+  EXPECT_TRUE(sim.options.json);
+  EXPECT_FALSE(mk::ParseOptions({"simulate", "--level", "all"}).options.level);
+  const auto rec = mk::ParseOptions({"--record", "s.replay", "--seed", "2"});
+  ASSERT_EQ(rec.error, "");
+  EXPECT_EQ(rec.options.record, "s.replay");
+  // Help needs no file, and each command has its own.
+  const auto help = mk::ParseOptions({"replay", "--help"});
+  EXPECT_EQ(help.error, "");
+  EXPECT_TRUE(help.options.help);
+  EXPECT_NE(mk::UsageText("replay").find("Usage: mergekeep replay FILE"), std::string::npos);
+  EXPECT_NE(mk::UsageText().find("mergekeep script FILE"), std::string::npos);
+}
+
 struct BadCase {
   std::vector<std::string> args;
   const char* mentions;
@@ -41,13 +66,22 @@ TEST_P(BadOptions, NameWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadOptions,
-    ::testing::Values(BadCase{{"--frames", "nope"}, "'nope'"}, BadCase{{"--frames", "-3"}, "--frames"},
-                      BadCase{{"--frames"}, "needs a value"}, BadCase{{"--seed", "1.5"}, "--seed"},
-                      BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "10x10"}, "64"},
-                      BadCase{{"--data-dir", ""}, "empty"}, BadCase{{"--fly"}, "'--fly'"},
-                      BadCase{{"jump"}, "unknown command 'jump'"},
-                      BadCase{{"validate-content", "a", "b"}, "got 'b'"},
-                      BadCase{{"validate-content", "--frames", "3"}, "got '--frames'"},
-                      BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"}));
+    ::testing::Values(
+        BadCase{{"--frames", "nope"}, "'nope'"}, BadCase{{"--frames", "-3"}, "--frames"},
+        BadCase{{"--frames"}, "needs a value"}, BadCase{{"--seed", "1.5"}, "--seed"},
+        BadCase{{"--window", "800"}, "WIDTHxHEIGHT"}, BadCase{{"--window", "10x10"}, "64"},
+        BadCase{{"--data-dir", ""}, "empty"}, BadCase{{"--fly"}, "'--fly'"},
+        BadCase{{"jump"}, "unknown command 'jump'"}, BadCase{{"validate-content", "a", "b"}, "got 'b'"},
+        BadCase{{"validate-content", "--frames", "3"}, "got '--frames'"},
+        BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"},
+        BadCase{{"script"}, "script needs a FILE"}, BadCase{{"replay", "--verbose"}, "replay needs a FILE"},
+        BadCase{{"script", "a.json", "--seed", "3"}, "script does not take --seed"},
+        BadCase{{"simulate", "--level", "x"}, "--level needs a level id"},
+        BadCase{{"simulate", "--runs", "0"}, "--runs needs a whole number from 1"},
+        BadCase{{"simulate", "--move-cap", "-1"}, "--move-cap"},
+        BadCase{{"simulate", "--frames", "3"}, "simulate does not take --frames"},
+        BadCase{{"--level", "1"}, "play does not take --level"},
+        BadCase{{"--record", ""}, "--record needs a file name"},
+        BadCase{{"--record", "a", "--headless", "--frames", "2"}, "--record records a person"}));
 
 }  // namespace

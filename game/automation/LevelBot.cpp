@@ -1,0 +1,145 @@
+#include "game/automation/LevelBot.h"
+
+#include <random>
+#include <vector>
+
+#include "engine/time/Time.h"
+#include "game/grid/GridCell.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridSystem.h"
+#include "game/input/UnitBaseMovement.h"
+#include "game/input/UnitDragMovement.h"
+#include "game/input/UnitDropManager.h"
+#include "game/supply/UnitPlacementSlot.h"
+#include "game/units/Unit.h"
+
+namespace mk {
+namespace {
+
+constexpr GridPosition kSides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+
+struct Move {
+  Unit* offer = nullptr;       // a slot offer to drag, or
+  GridCell* source = nullptr;  // a stack to tap
+  GridCell* target = nullptr;
+  double score = -1;
+};
+
+int CoveredSides(const GridSystem& board, const GridCell& cell) {
+  int covered = 0;
+  for (const GridPosition side : kSides)
+    if (const GridCell* n = board.GetGridCell(cell.GetGridPosition() + side);
+        n && n->GetGridState() == GridState::Cell)
+      ++covered;
+  return covered;
+}
+
+bool Ready(const Unit* unit) {
+  if (!unit || unit->IsAnimationPlaying || unit->isOnAction) return false;
+  const auto* movement = unit->GetComponent<UnitBaseMovement>();
+  return movement && movement->canMove && !movement->isMoving;
+}
+
+// A merge scores above any placement; covered neighbours add to both; `jitter` breaks ties.
+double Score(const GridSystem& board, const GridCell& target, bool merge, double jitter) {
+  return (merge ? 100.0 : 10.0) + 5.0 * CoveredSides(board, target) + jitter;
+}
+
+Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
+  std::uniform_real_distribution<double> jitter(0.0, 1.0);
+  Move best;
+  for (const eng::Ref<Unit>& ref : UnitPlacementSlot::Instance()->GetInSlotUnits()) {
+    Unit* offer = ref.Get();
+    if (!Ready(offer)) continue;
+    for (GridCell* cell : board.Cells()) {
+      const GridState state = cell->GetGridState();
+      const Unit* standing = cell->GetBaseUnit();
+      const bool merge =
+          state == GridState::Unit && Ready(standing) && UnitDropManager::CanMerge(offer, standing);
+      if (!merge && state != GridState::Empty) continue;
+      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
+        best = {offer, nullptr, cell, s};
+    }
+  }
+  return best;
+}
+
+Move ChooseTap(const GridSystem& board, std::mt19937_64& random) {
+  std::uniform_real_distribution<double> jitter(0.0, 1.0);
+  Move best;
+  for (GridCell* source : board.Cells()) {
+    const Unit* moving = source->GetBaseUnit();
+    if (source->GetGridState() != GridState::Unit || !Ready(moving)) continue;
+    for (GridCell* cell : board.Cells()) {
+      if (cell == source) continue;
+      const Unit* standing = cell->GetBaseUnit();
+      const bool merge = cell->GetGridState() == GridState::Unit && Ready(standing) &&
+                         standing->GetUnitSo() == moving->GetUnitSo();
+      if (!merge && cell->GetGridState() != GridState::Empty) continue;
+      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
+        best = {nullptr, source, cell, s};
+    }
+  }
+  return best;
+}
+
+std::optional<eng::Vec2> CellTop(const GridSystem& board, const GridCell& cell, float ahead) {
+  return GameSession::ScreenOf(board.GetWorldPosition(cell.GetGridPosition()) + eng::Vec3{0.f, 1.f, -ahead});
+}
+
+}  // namespace
+
+BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& limits) {
+  std::mt19937_64 random(seed);
+  BotRun run;
+  const double start = eng::Time::Seconds();
+  int idleFrames = 0;
+  auto elapsed = [&] { return eng::Time::Seconds() - start; };
+  while (game.Outcome() == LevelOutcome::Playing) {
+    if (run.moves >= limits.moveCap) {
+      run.ending = "move cap";
+      break;
+    }
+    if (elapsed() >= limits.gameSecondsCap) {
+      run.ending = "time cap";
+      break;
+    }
+    const GridSystem* board = GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
+    Move move;
+    if (board)
+      move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, random) : ChooseTap(*board, random);
+    if (!move.target) {
+      // Offers still flying in, a merge playing out, or nothing left to do: the game decides.
+      game.Frames(6);
+      if ((idleFrames += 6) > 60 * 60) {
+        run.ending = "stuck";
+        break;
+      }
+      continue;
+    }
+    const auto to = CellTop(*board, *move.target, move.offer ? UnitDragMovement::ZOffset : 0.f);
+    if (move.offer) {
+      const auto from =
+          GameSession::ScreenOf(move.offer->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f});
+      if (!from || !to) break;
+      game.Drag(*from, *to, limits.dragSeconds);
+    } else {
+      const auto from = CellTop(*board, *move.source, 0.f);
+      if (!from || !to) break;
+      game.Tap(*from);
+      game.Tap(*to);
+    }
+    ++run.moves;
+    idleFrames = 0;
+    game.Frames(2);
+  }
+  run.gameSeconds = elapsed();
+  if (run.ending.empty()) {
+    const LevelOutcome outcome = game.Outcome();
+    run.won = outcome == LevelOutcome::Complete;
+    run.ending = run.won ? "won" : game.Logged("Time Over!") ? "time over" : "out of moves";
+  }
+  return run;
+}
+
+}  // namespace mk

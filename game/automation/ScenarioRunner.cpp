@@ -1,0 +1,173 @@
+#include "game/automation/ScenarioRunner.h"
+
+#include <sstream>
+
+#include "engine/debug/DebugOptions.h"
+#include "engine/io/Files.h"
+#include "game/automation/ScreenNames.h"
+#include "game/data/BaseData.h"
+#include "game/data/UnitData.h"
+#include "game/grid/GridCell.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridSystem.h"
+#include "game/units/Unit.h"
+
+namespace mk {
+namespace {
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string List(const std::vector<std::string>& names) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
+  return out + "]";
+}
+
+// Empty when the check holds; otherwise "<check>: expected <a>, found <b>".
+std::string Check(GameSession& game, const ScenarioStep& step) {
+  if (step.kind == "expect cell") {
+    const std::string where = "cell " + std::to_string(step.cell.x) + "," + std::to_string(step.cell.z);
+    const GridSystem* board = GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
+    const GridCell* cell = board ? board->GetGridCell(step.cell) : nullptr;
+    if (!cell) return where + ": expected a cell there, found none on the board";
+    if (step.state && cell->GetGridState() != *step.state)
+      return where + " state: expected " + std::string(GridStateName(*step.state)) + ", found " +
+             std::string(GridStateName(cell->GetGridState()));
+    if (step.units) {
+      std::vector<std::string> found;
+      if (const auto* units = cell->GetUnitList())
+        for (const auto& unit : *units)
+          found.push_back(unit && unit->GetUnitSo() ? unit->GetUnitSo()->Name() : "-");
+      if (found != *step.units)
+        return where + " units: expected " + List(*step.units) + ", found " + List(found);
+    }
+    return {};
+  }
+  if (step.kind == "expect data") {
+    const BaseData* value = game.Content().Db().Find<BaseData>(step.text);
+    if (!value) return "data " + step.text + ": expected a data value of that name, found none";
+    if (step.value && value->parameters.Value != *step.value)
+      return "data " + step.text + " value: expected " + Quoted(*step.value) + ", found " +
+             Quoted(value->parameters.Value);
+    if (step.totalValue && value->parameters.TotalValue != *step.totalValue)
+      return "data " + step.text + " totalValue: expected " + Quoted(*step.totalValue) + ", found " +
+             Quoted(value->parameters.TotalValue);
+    return {};
+  }
+  if (step.kind == "expect screen") {
+    std::vector<std::string> open;
+    bool isOpen = false;
+    for (const UINames s : OpenScreens()) {
+      open.push_back(ScreenName(s));
+      isOpen |= s == step.screen;
+    }
+    if (isOpen == step.yes) return {};
+    return "screen " + std::string(ScreenName(step.screen)) + ": expected " + (step.yes ? "open" : "closed") +
+           ", found " + (isOpen ? "open" : "closed") + " (open: " + List(open) + ")";
+  }
+  if (step.kind == "expect log") {
+    const bool seen = game.Logged(step.text);
+    if (seen == step.yes) return {};
+    return "log line " + Quoted(step.text) + ": expected " + (step.yes ? "seen" : "not seen") + ", found " +
+           (seen ? "seen" : "not seen");
+  }
+  // expect level
+  const LevelOutcome found = game.Outcome();
+  if (found == step.outcome) return {};
+  return std::string("level: expected ") + LevelOutcomeName(step.outcome) + ", found " +
+         LevelOutcomeName(found);
+}
+
+std::string DebugOptionNames() {
+  std::string out;
+  for (const eng::DebugOption& o : eng::DebugOptions::Shared().Options())
+    out += (out.empty() ? "" : ", ") + o.Name;
+  return out.empty() ? "none registered" : "options: " + out;
+}
+
+// Empty when the action ran; otherwise why it could not.
+std::string Act(GameSession& game, const ScenarioStep& step, const ScenarioRunOptions& options) {
+  std::string error;
+  auto at = [&](const BoardPlace& place) { return ResolvePlace(place, error); };
+  if (step.kind == "level") {
+    const int id = step.levelName.empty() ? step.levelId : game.LevelId(step.levelName);
+    if (id < 0) return "no level called " + Quoted(step.levelName);
+    return game.StartLevel(id, error) ? std::string() : error;
+  }
+  if (step.kind == "wait") {
+    game.Seconds(step.seconds);
+    return {};
+  }
+  if (step.kind == "restart") return game.Restart(error) ? std::string() : error;
+  if (step.kind == "debug") {
+    const bool ran = eng::DebugOptions::Shared().Invoke(step.text);
+    if (ran) game.Frames(1);
+    return ran ? std::string()
+               : "no debug option called " + Quoted(step.text) + " (" + DebugOptionNames() + ")";
+  }
+  if (step.kind == "screenshot") {
+    const std::filesystem::path file = options.baseDir / step.text;
+    std::string message;
+    if (!options.screenshot) {
+      if (options.progress) *options.progress << "screenshot skipped: this run has no GL\n";
+      return {};
+    }
+    if (options.screenshot(file, message)) return {};
+    if (options.progress) *options.progress << "screenshot skipped: " << message << "\n";
+    return {};
+  }
+  const auto first = at(step.at);
+  if (!first) return error;
+  if (step.kind == "press") game.Press(*first);
+  if (step.kind == "move") game.Move(*first);
+  if (step.kind == "release") game.Release(*first);
+  if (step.kind == "press" || step.kind == "move" || step.kind == "release") game.Frames(1);
+  if (step.kind == "tap") game.Tap(*first);
+  if (step.kind == "drag") {
+    const auto second = at(step.to);
+    if (!second) return error;
+    game.Drag(*first, *second, step.seconds);
+  }
+  return {};
+}
+
+}  // namespace
+
+ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& options) {
+  SessionOptions session;
+  session.contentDir = options.contentDir;
+  session.seed = scenario.seed;
+  session.echoLog = options.echoLog;
+  session.screenWidth = scenario.screenWidth;
+  session.screenHeight = scenario.screenHeight;
+  if (scenario.dataDir) session.dataDir = options.baseDir / *scenario.dataDir;
+  GameSession game(session);
+  for (const auto& [file, content] : scenario.saves)
+    if (auto written = eng::WriteTextFileAtomic(game.DataDir() / file, eng::DumpCompact(content)); !written)
+      return {ScenarioResult::Status::Broken, "could not write the save " + file + ": " + written.Error()};
+  std::string error;
+  if (!game.Start(error)) return {ScenarioResult::Status::Broken, "the game did not start: " + error};
+  // A level named in the file must exist before anything plays.
+  for (std::size_t i = 0; i < scenario.steps.size(); ++i)
+    if (const ScenarioStep& s = scenario.steps[i];
+        s.kind == "level" &&
+        (s.levelName.empty() ? s.levelId >= game.LevelCount() : game.LevelId(s.levelName) < 0))
+      return {ScenarioResult::Status::Broken,
+              "steps[" + std::to_string(i) + "].level: no level " +
+                  (s.levelName.empty() ? "with id " + std::to_string(s.levelId)
+                                       : "called " + Quoted(s.levelName))};
+  if (options.started) options.started(game);
+
+  for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
+    const ScenarioStep& step = scenario.steps[i];
+    const bool isCheck = step.kind.starts_with("expect");
+    const std::string problem = isCheck ? Check(game, step) : Act(game, step, options);
+    if (problem.empty()) continue;
+    std::ostringstream message;
+    message << "step " << i << " (" << step.kind << ") failed: " << problem;
+    return {ScenarioResult::Status::Failed, message.str()};
+  }
+  return {};
+}
+
+}  // namespace mk

@@ -1,0 +1,49 @@
+// Plays levels with the bot many times and sums the runs up per level: win
+// rate, moves and game time (mean and spread), and how the runs ended. The
+// same seed gives the same report.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/Json.h"
+#include "game/automation/LevelBot.h"
+
+namespace mk {
+
+struct SimulationOptions {
+  std::filesystem::path contentDir;
+  std::vector<int> levels;  // ids; empty means every level
+  int runs = 10;
+  std::uint64_t seed = 0;
+  BotLimits limits;
+  bool echoLog = false;
+};
+
+struct Spread {
+  double mean = 0, stddev = 0, min = 0, max = 0;
+  static Spread Of(const std::vector<double>& values);
+};
+
+struct LevelReport {
+  int id = 0;
+  std::string name;
+  int runs = 0, wins = 0;
+  Spread moves, gameSeconds;
+  std::map<std::string, int> endings;  // "won", "out of moves", ...
+};
+
+struct SimulationReport {
+  std::vector<LevelReport> levels;
+  double gameSeconds = 0;  // all runs together
+};
+
+// Nothing but an empty report, with the reason in `error`, when the game cannot start or an id is unknown.
+SimulationReport Simulate(const SimulationOptions& options, std::string& error);
+eng::Json ReportJson(const SimulationReport& report);
+std::string ReportText(const SimulationReport& report);
+
+}  // namespace mk

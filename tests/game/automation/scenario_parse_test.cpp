@@ -1,0 +1,91 @@
+// Reading scenario files: every form a step can take, and broken files named
+// by their JSON path.
+#include <gtest/gtest.h>
+
+#include "game/automation/Scenario.h"
+
+namespace mk {
+namespace {
+
+eng::Json Parse(const std::string& text) { return eng::ParseJson(text, "test").Value(); }
+
+TEST(ScenarioParse, ReadsEveryStepKind) {
+  const auto s = ParseScenario(Parse(R"({"name": "all", "seed": 3, "window": [600, 1000],
+    "saves": {"Coin.json": {"Value": "5", "TotalValue": "5"}}, "steps": [
+    {"do": "level", "level": "Level_002"}, {"do": "level", "level": 1}, {"do": "wait", "seconds": 1.5},
+    {"do": "press", "at": "slot 0"}, {"do": "move", "at": "drop -1,4"}, {"do": "release", "at": "screen 10,20"},
+    {"do": "drag", "from": "cell 0,1", "to": "world 1,2,3"}, {"do": "tap", "at": "button LevelFail"},
+    {"do": "debug", "option": "NextLevel"}, {"do": "screenshot", "file": "a.png"}, {"do": "restart"},
+    {"expect": "cell", "at": "-1,4", "state": "Unit", "units": ["Hen"]},
+    {"expect": "data", "name": "Coin", "value": 120}, {"expect": "screen", "name": "LevelFail", "open": false},
+    {"expect": "log", "line": "On Dropped!"}, {"expect": "level", "is": "failed"}]})"),
+                               "all.json");
+  ASSERT_TRUE(s.Ok()) << s.Error();
+  const Scenario& sc = s.Value();
+  EXPECT_EQ(sc.seed, 3u);
+  EXPECT_EQ(sc.screenWidth, 600);
+  ASSERT_EQ(sc.saves.size(), 1u);
+  ASSERT_EQ(sc.steps.size(), 16u);
+  EXPECT_EQ(sc.steps[0].levelName, "Level_002");
+  EXPECT_EQ(sc.steps[1].levelId, 1);
+  EXPECT_EQ(sc.steps[4].at.kind, BoardPlace::Kind::Drop);
+  EXPECT_FLOAT_EQ(sc.steps[6].seconds, 0.5f) << "a drag takes half a second unless told";
+  EXPECT_EQ(sc.steps[6].to.values, eng::Vec3(1, 2, 3));
+  EXPECT_EQ(sc.steps[11].kind, "expect cell");
+  EXPECT_EQ(sc.steps[11].cell, (GridPosition{-1, 4}));
+  EXPECT_EQ(sc.steps[12].value, "120") << "a whole number reads as its text";
+  EXPECT_FALSE(sc.steps[13].yes);
+  EXPECT_EQ(sc.steps[15].outcome, LevelOutcome::Failed);
+}
+
+struct Broken {
+  const char* json;
+  const char* message;  // the part of the error that names where and what
+};
+
+class BrokenScenario : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenScenario, NamesTheFileAndPath) {
+  const auto s = ParseScenario(Parse(GetParam().json), "bad.json");
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.Error().find(std::string("bad.json: ") + GetParam().message), std::string::npos)
+      << GetParam().json << "\n"
+      << s.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenScenario,
+    ::testing::Values(
+        Broken{R"([1, 2])", "(top): expected an object"}, Broken{R"({"name": "x"})", "steps: missing"},
+        Broken{R"({"steps": {}})", "steps: expected a list"}, Broken{R"({"seed": -1, "steps": []})", "seed:"},
+        Broken{R"({"window": [10, 10], "steps": []})", "window: expected [width, height]"},
+        Broken{R"({"stepz": []})", "stepz: unknown field"},
+        Broken{R"({"saves": {"../x.json": {}}, "steps": []})", "saves.../x.json"},
+        Broken{R"({"steps": [3]})", "steps[0]: expected an object"},
+        Broken{R"({"steps": [{"wait": 1}]})", "steps[0]: a step has either"},
+        Broken{R"({"steps": [{"do": "jump"}]})", "steps[0].do: expected level, wait"},
+        Broken{R"({"steps": [{"do": "wait"}]})", "steps[0].seconds: missing"},
+        Broken{R"({"steps": [{"do": "wait", "seconds": "2"}]})", "steps[0].seconds: expected seconds"},
+        Broken{R"({"steps": [{"do": "wait", "seconds": 1}, {"do": "tap", "at": "cell 1.5,2"}]})",
+               "steps[1].at: 'cell 1.5,2': expected cell X,Z with whole numbers"},
+        Broken{R"({"steps": [{"do": "tap", "at": "corner 1"}]})", "steps[0].at: 'corner 1': a place is"},
+        Broken{R"({"steps": [{"do": "tap", "at": "button Shop"}]})",
+               "steps[0].at: 'button Shop': no screen called 'Shop'"},
+        Broken{R"({"steps": [{"do": "drag", "from": "slot 0"}]})", "steps[0].to: missing"},
+        Broken{R"({"steps": [{"do": "tap", "at": "slot 0", "speed": 2}]})", "steps[0].speed: unknown field"},
+        Broken{R"({"steps": [{"do": "level", "level": -2}]})", "steps[0].level: expected a level name"},
+        Broken{R"({"steps": [{"expect": "cell", "at": "1,1"}]})",
+               "steps[0].state: a cell check needs state, units or both"},
+        Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "state": "Open"}]})",
+               "steps[0].state: expected Close"},
+        Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "units": "Hen"}]})",
+               "steps[0].units: expected a list"},
+        Broken{R"({"steps": [{"expect": "data", "name": "Coin"}]})",
+               "steps[0].value: a data check needs value"},
+        Broken{R"({"steps": [{"expect": "screen", "name": "Shop"}]})", "steps[0].name: no screen called"},
+        Broken{R"({"steps": [{"expect": "level", "is": "won"}]})",
+               "steps[0].is: expected complete, failed or playing"},
+        Broken{R"({"steps": [{"expect": "weather"}]})", "steps[0].expect: expected cell, data"}));
+
+}  // namespace
+}  // namespace mk

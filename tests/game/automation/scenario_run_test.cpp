@@ -1,0 +1,74 @@
+// Playing scenarios on the real game: a passing one, and each kind of check
+// failing with the step, the check, what was expected and what was found.
+#include <gtest/gtest.h>
+
+#include "game/automation/ScenarioRunner.h"
+
+namespace mk {
+namespace {
+
+ScenarioResult Play(const std::string& steps) {
+  const auto s = ParseScenario(eng::ParseJson("{\"steps\": [" + steps + "]}", "test").Value(), "test.json");
+  EXPECT_TRUE(s.Ok()) << s.Error();
+  ScenarioRunOptions options;
+  options.contentDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "content";
+  return RunScenario(s.Value(), options);
+}
+
+TEST(ScenarioRun, AMergeDraggedFromTheSlotRowPasses) {
+  const ScenarioResult r = Play(R"({"do": "wait", "seconds": 2},
+      {"do": "drag", "from": "slot 1", "to": "drop -1,4"}, {"do": "wait", "seconds": 1.5},
+      {"expect": "cell", "at": "-1,4", "state": "Unit", "units": ["Hen"]},
+      {"expect": "log", "line": "UnitRemoveChick"}, {"expect": "level", "is": "playing"},
+      {"expect": "screen", "name": "LevelFail", "open": false}, {"expect": "data", "name": "Level", "value": 0})");
+  EXPECT_EQ(r.status, ScenarioResult::Status::Passed) << r.message;
+  EXPECT_EQ(r.ExitCode(), 0);
+}
+
+struct Failing {
+  const char* steps;
+  const char* message;
+};
+
+class FailingCheck : public ::testing::TestWithParam<Failing> {};
+
+TEST_P(FailingCheck, StopsThereAndSaysWhatWasFound) {
+  const ScenarioResult r =
+      Play(std::string(R"({"do": "wait", "seconds": 0.1}, )") + GetParam().steps + R"(, {"do": "restart"})");
+  EXPECT_EQ(r.status, ScenarioResult::Status::Failed);
+  EXPECT_EQ(r.ExitCode(), 1);
+  EXPECT_EQ(r.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, FailingCheck,
+    ::testing::Values(
+        Failing{R"({"expect": "cell", "at": "-1,4", "state": "Empty"})",
+                "step 1 (expect cell) failed: cell -1,4 state: expected Empty, found Unit"},
+        Failing{R"({"expect": "cell", "at": "-1,4", "units": ["Hen"]})",
+                "step 1 (expect cell) failed: cell -1,4 units: expected [Hen], found [Chick]"},
+        Failing{R"({"expect": "cell", "at": "9,9", "state": "Empty"})",
+                "step 1 (expect cell) failed: cell 9,9: expected a cell there, found none on the board"},
+        Failing{R"({"expect": "data", "name": "Coin", "value": "5"})",
+                "step 1 (expect data) failed: data Coin value: expected \"5\", found \"100\""},
+        Failing{
+            R"({"expect": "screen", "name": "LevelFail"})",
+            "step 1 (expect screen) failed: screen LevelFail: expected open, found closed (open: [Coin])"},
+        Failing{R"({"expect": "log", "line": "On Dropped!"})",
+                "step 1 (expect log) failed: log line \"On Dropped!\": expected seen, found not seen"},
+        Failing{R"({"expect": "level", "is": "complete"})",
+                "step 1 (expect level) failed: level: expected complete, found playing"},
+        Failing{R"({"do": "tap", "at": "button LevelFail"})",
+                "step 1 (tap) failed: the screen LevelFail is not open"},
+        Failing{R"({"do": "press", "at": "cell 7,7"})", "step 1 (press) failed: the board has no cell 7,7"},
+        Failing{R"({"do": "debug", "option": "NoSuchOption"})",
+                "step 1 (debug) failed: no debug option called \"NoSuchOption\" (none registered)"}));
+
+TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
+  const ScenarioResult r = Play(R"({"do": "wait", "seconds": 1}, {"do": "level", "level": "Level_999"})");
+  EXPECT_EQ(r.ExitCode(), 2);
+  EXPECT_EQ(r.message, "steps[1].level: no level called \"Level_999\"");
+}
+
+}  // namespace
+}  // namespace mk

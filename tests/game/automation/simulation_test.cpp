@@ -1,0 +1,49 @@
+// The level bot's report: the same seed gives the same report, and each level
+// reports its runs, wins, moves, game time and endings.
+#include <gtest/gtest.h>
+
+#include "game/automation/Simulation.h"
+
+namespace mk {
+namespace {
+
+SimulationOptions Small(std::uint64_t seed) {
+  SimulationOptions o;
+  o.contentDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "content";
+  o.levels = {0, 4};  // a drag level and the tap-to-move level
+  o.runs = 2;
+  o.seed = seed;
+  o.limits.moveCap = 12;
+  return o;
+}
+
+TEST(Simulation, TheSameSeedGivesTheSameReportWithEveryField) {
+  std::string error;
+  const eng::Json first = ReportJson(Simulate(Small(5), error));
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(ReportJson(Simulate(Small(5), error)), first);
+  ASSERT_EQ(first["levels"].size(), 2u);
+  for (const eng::Json& level : first["levels"]) {
+    SCOPED_TRACE(level.dump());
+    for (const char* key : {"id", "name", "runs", "wins", "winRate", "moves", "gameSeconds", "endings"})
+      EXPECT_TRUE(level.contains(key)) << key;
+    EXPECT_EQ(level["runs"], 2);
+    int ended = 0;
+    for (const auto& [why, count] : level["endings"].items()) ended += count.get<int>();
+    EXPECT_EQ(ended, 2) << "every run ends one way";
+    EXPECT_GT(level["moves"]["mean"].get<double>(), 0.0) << "the bot made moves through the pointer";
+    EXPECT_GT(level["gameSeconds"]["mean"].get<double>(), 0.0);
+  }
+  EXPECT_EQ(first["levels"][1]["name"], "Level_005");
+}
+
+TEST(Simulation, AnUnknownLevelIsAnError) {
+  SimulationOptions o = Small(0);
+  o.levels = {99};
+  std::string error;
+  Simulate(o, error);
+  EXPECT_NE(error.find("no level with id 99"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace mk
