@@ -2,8 +2,14 @@
 
 #include "engine/core/World.h"
 #include "game/scenes/GameScene.h"
+#include "engine/core/GameObject.h"
+#include "game/ui/GoalTargetUi.h"
+#include "game/ui/IngameUi.h"
 #include "game/ui/IngameUiBuilder.h"
+#include "game/ui/LevelCompleteUi.h"
 #include "game/ui/LevelFailUi.h"
+#include "game/ui/LevelProgressUi.h"
+#include "game/ui/MoveableUi.h"
 #include "game/ui/UiManager.h"
 
 namespace mk {
@@ -11,8 +17,11 @@ namespace mk {
 void AddGameSceneUi(const GameSceneObjects& made) {
   // First, so the screens built next list themselves with this one.
   eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
-  BuildIngameUi(made.canvas);
+  IngameUi* hud = BuildIngameUi(made.canvas);
+  LevelProgressUi* progress = BuildLevelProgressUi(hud, MostLevelGoals());
+  BuildGoalTargetUi(made.canvas, progress ? progress->GetComponent<MoveableUi>() : nullptr);
   BuildLevelFailUi(made.canvas);
+  BuildLevelCompleteUi(made.canvas);
 }
 
 }  // namespace mk

@@ -1,8 +1,12 @@
 #include "game/ui/UiBuild.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/World.h"
+#include "game/data/PrefabData.h"
+#include "game/templates/VisualIcon.h"
+#include "game/ui/ButtonEffect.h"
 
 namespace mk::uibuild {
 
@@ -51,5 +55,56 @@ eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize) {
   text->Wrap = false;
   return text;
 }
+
+std::string ItemIconName(const PrefabData& item) {
+  IconSprite(item);  // draws it on first use
+  if (!item.icon.empty() && eng::SpriteAtlas::Shared().Contains(item.icon)) return item.icon;
+  return "icon:" + item.Name();
+}
+
+eng::Image* ItemIcon(eng::RectTransform* r, const PrefabData* item) {
+  eng::Image* image = Paint(r, item ? ItemIconName(*item).c_str() : "", {1.f, 1.f, 1.f, 1.f});
+  image->PreserveAspect = true;
+  return image;
+}
+
+void Clock(eng::RectTransform* r) {
+  Paint(Stretch("Face", r), "Circle", kCream);
+  Paint(Stretch("Rim", r), "Ring", kInk);
+  // Hands at ten past twelve read as a clock at any size.
+  const eng::Vec2 size = r->SizeDelta();
+  const float side = std::min(size.x, size.y);
+  Paint(Placed("Minute", r, {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, -side * 0.04f}, {side * 0.09f, side * 0.36f}),
+        "RoundedPanel", kInk);
+  Paint(Placed("Hour", r, {0.5f, 0.5f}, {0.f, 0.5f}, {-side * 0.04f, 0.f}, {side * 0.28f, side * 0.09f}),
+        "RoundedPanel", kInk);
+}
+
+eng::Image* FillBar(eng::RectTransform* r, eng::Vec4 fill) {
+  eng::Image* track = Paint(Stretch("Track", r), "RoundedPanel", kTrack);
+  track->Type = eng::ImageType::Sliced;
+  track->PixelsPerUnit = 1.2f;
+  eng::RectTransform* inner = Stretch("Fill", r);
+  inner->SetSizeDelta({-8.f, -8.f});
+  eng::Image* bar = Paint(inner, "RoundedPanel", fill);
+  bar->Type = eng::ImageType::Filled;
+  bar->Method = eng::FillMethod::Horizontal;
+  bar->FillAmount = 0.f;
+  return bar;
+}
+
+eng::Button* BigButton(eng::RectTransform* r, const char* caption) {
+  eng::Image* face = Paint(r, "RoundedPanel", kGreen);
+  face->Type = eng::ImageType::Sliced;
+  face->PixelsPerUnit = 0.4f;
+  face->RaycastTarget = true;
+  Label(Stretch("Label", r), kCream, 72.f)->Value = caption;
+  auto* button = r->GetGameObject().AddComponent<eng::Button>();
+  button->TargetGraphic = face;
+  r->GetGameObject().AddComponent<ButtonEffect>();
+  return button;
+}
+
+void BlockingDim(eng::RectTransform* r) { Paint(Stretch("Dim", r), "", kDim)->RaycastTarget = true; }
 
 }  // namespace mk::uibuild

@@ -2,10 +2,17 @@
 // brown ink, green accents, coin gold. Sizes are 1080 x 1920 reference units.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace mk {
+class PrefabData;
+}
 
 namespace mk::uibuild {
 
@@ -15,6 +22,8 @@ inline constexpr eng::Vec4 kGreen{0.42f, 0.72f, 0.27f, 1.f};
 inline constexpr eng::Vec4 kGreenDark{0.27f, 0.52f, 0.17f, 1.f};
 inline constexpr eng::Vec4 kGold{0.98f, 0.77f, 0.2f, 1.f};
 inline constexpr eng::Vec4 kShade{0.f, 0.f, 0.f, 0.22f};
+inline constexpr eng::Vec4 kTrack{0.55f, 0.42f, 0.28f, 0.35f};
+inline constexpr eng::Vec4 kDim{0.1f, 0.08f, 0.05f, 0.55f};
 
 // A child filling its parent.
 eng::RectTransform* Stretch(const char* name, eng::RectTransform* parent);
@@ -27,5 +36,18 @@ eng::Image* Paint(eng::RectTransform* r, const char* sprite, eng::Vec4 colour);
 void Pill(eng::RectTransform* r, eng::Vec4 face = kCream, eng::Vec4 rim = kGreen);
 // A centred, unwrapped label.
 eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize = 60.f);
+
+// The sprite name of a catalogue entry's icon (drawn from its model on first use).
+std::string ItemIconName(const PrefabData& item);
+// An image showing the entry's icon; plain when there is no entry.
+eng::Image* ItemIcon(eng::RectTransform* r, const PrefabData* item);
+// A clock face (rim, hands) filling `r`.
+void Clock(eng::RectTransform* r);
+// A rounded track with a horizontal fill over it, empty to start; returns the fill.
+eng::Image* FillBar(eng::RectTransform* r, eng::Vec4 fill = kGreen);
+// A big green button with a cream caption, pressed on its face, with the press effect.
+eng::Button* BigButton(eng::RectTransform* r, const char* caption);
+// A dim over the whole of `r` that catches every press, so nothing behind reacts.
+void BlockingDim(eng::RectTransform* r);
 
 }  // namespace mk::uibuild
