@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace mk {
+
+class PrefabData;
 
 class GoalTarget : public eng::Component {
  public:
@@ -17,8 +18,8 @@ class GoalTarget : public eng::Component {
     eng::Ref<eng::Text> valueTmp;
   } uiElements;
 
-  // Shows `iconSprite` unless it is empty (the row keeps its own), and the text.
-  void SetData(std::string_view iconSprite, std::string value);
+  // Shows the icon of `iconOf` unless it is null (the row keeps its own), and the text.
+  void SetData(const PrefabData* iconOf, std::string value);
 };
 
 }  // namespace mk

@@ -7,11 +7,9 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
-#include "game/data/PrefabData.h"
 #include "game/economy/LevelTimer.h"
 #include "game/ui/MoveableUi.h"
 #include "game/ui/UIHelper.h"
-#include "game/ui/UiBuild.h"
 
 namespace mk {
 
@@ -40,8 +38,7 @@ void GoalTargetUi::SetTargets(std::vector<MissionData>& missions) {
   for (const MissionData& mission : missions) {
     GoalTarget* row = AddRow(uiElements.targetPrefab);
     if (!row) break;
-    const PrefabData* kind = mission.data.prefabData;
-    row->SetData(kind ? uibuild::ItemIconName(*kind) : std::string(), "x" + std::to_string(mission.missionAmount));
+    row->SetData(mission.data.prefabData, "x" + std::to_string(mission.missionAmount));
   }
   UIHelper::RefreshLayoutGroupsImmediateAndRecursive(uiElements.targetParent.Get());
 
@@ -58,7 +55,7 @@ void GoalTargetUi::SetTargets(std::vector<MissionData>& missions) {
 }
 
 void GoalTargetUi::ShowTimeTarget(const std::string& time) {
-  if (GoalTarget* row = AddRow(uiElements.timeTargetPrefab)) row->SetData({}, time);
+  if (GoalTarget* row = AddRow(uiElements.timeTargetPrefab)) row->SetData(nullptr, time);
   UIHelper::RefreshLayoutGroupsImmediateAndRecursive(uiElements.targetParent.Get());
 }
 

@@ -31,7 +31,7 @@ std::string MissionProgressWriter::WriteText(UIDataWriteType type, int current, 
 void MissionProgressWriter::SetMissionData(MissionData& newMissionData) {
   _missionData = &newMissionData;
   const PrefabData* kind = newMissionData.data.prefabData;
-  if (eng::Image* icon = uiElements.icon.Get(); icon && kind) icon->Sprite = uibuild::ItemIconName(*kind);
+  if (eng::Image* icon = uiElements.icon.Get(); icon && kind) uibuild::ShowItemIcon(*icon, *kind);
   const int value = newMissionData.data.value;
   const int amount = newMissionData.missionAmount;
   if (eng::Text* text = uiElements.progressTmp.Get()) text->Value = WriteText(writeType, value, amount);

@@ -18,7 +18,7 @@ void RewardShower::Awake() {
 void RewardShower::SetData(const EventData& newEventData) {
   _eventData = newEventData;
   if (eng::Image* icon = uiElements.icon.Get(); icon && _eventData.prefabData)
-    icon->Sprite = uibuild::ItemIconName(*_eventData.prefabData);
+    uibuild::ShowItemIcon(*icon, *_eventData.prefabData);
   if (eng::Text* text = uiElements.valueTmp.Get()) text->Value = "+" + std::to_string(_eventData.value);
 }
 

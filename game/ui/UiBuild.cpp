@@ -62,9 +62,16 @@ std::string ItemIconName(const PrefabData& item) {
   return "icon:" + item.Name();
 }
 
+void ShowItemIcon(eng::Image& image, const PrefabData& item) {
+  image.Sprite = ItemIconName(item);
+  const bool drawn = image.Sprite.starts_with("icon:");
+  image.Color = drawn ? eng::Vec4(1.f) : eng::Vec4(item.visual.color, 1.f);
+}
+
 eng::Image* ItemIcon(eng::RectTransform* r, const PrefabData* item) {
-  eng::Image* image = Paint(r, item ? ItemIconName(*item).c_str() : "", {1.f, 1.f, 1.f, 1.f});
+  eng::Image* image = Paint(r, "", {1.f, 1.f, 1.f, 1.f});
   image->PreserveAspect = true;
+  if (item) ShowItemIcon(*image, *item);
   return image;
 }
 

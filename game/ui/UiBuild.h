@@ -39,6 +39,9 @@ eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize = 60.f)
 
 // The sprite name of a catalogue entry's icon (drawn from its model on first use).
 std::string ItemIconName(const PrefabData& item);
+// Shows the entry's icon on `image`: a drawn icon in its own colours, a named
+// picture (a plain shape) tinted with the entry's colour.
+void ShowItemIcon(eng::Image& image, const PrefabData& item);
 // An image showing the entry's icon; plain when there is no entry.
 eng::Image* ItemIcon(eng::RectTransform* r, const PrefabData* item);
 // A clock face (rim, hands) filling `r`.
