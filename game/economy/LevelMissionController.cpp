@@ -44,17 +44,20 @@ void LevelMissionController::SetLevelMission(std::vector<MissionData>& newLevelM
     _missionUpdated[kind] = mission.data.SubscribeDataUpdated([this] { CheckMissionsDone(); });
   }
 
-  if (LevelProgressUi* progress = LevelProgressUi::Instance()) progress->SetProgressBarSettings(newLevelMissions);
+  if (LevelProgressUi* progress = LevelProgressUi::Instance())
+    progress->SetProgressBarSettings(newLevelMissions);
   GoalTargetUi* intro = GoalTargetUi::Instance();
   if (intro) intro->SetTargets(newLevelMissions);
 
   const LevelSettings settings = LevelCreateManager::GetLevelSettings();
   if (!settings.isHaveTimer) return;
   if (!LevelTimer::HasInstance()) {
-    eng::Log::Warning("LevelMissionController: a timed level but no LevelTimer in the scene; it plays untimed");
+    eng::Log::Warning(
+        "LevelMissionController: a timed level but no LevelTimer in the scene; it plays untimed");
     return;
   }
-  const std::string total = LevelTimer::Instance()->CalculateTime(_missionAmountSum, settings.extraPlayTimeSecond);
+  const std::string total =
+      LevelTimer::Instance()->CalculateTime(_missionAmountSum, settings.extraPlayTimeSecond);
   if (intro) intro->ShowTimeTarget(total);
 }
 

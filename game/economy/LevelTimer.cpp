@@ -14,7 +14,8 @@
 namespace mk {
 
 float LevelTimer::LevelTime(int totalCount, int extraSecond) {
-  return std::max(kMinimumSeconds, kSecondsPerItem * static_cast<float>(totalCount) + static_cast<float>(extraSecond));
+  return std::max(kMinimumSeconds,
+                  kSecondsPerItem * static_cast<float>(totalCount) + static_cast<float>(extraSecond));
 }
 
 std::string LevelTimer::TimeCalc(float seconds) {

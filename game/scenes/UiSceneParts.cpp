@@ -1,8 +1,8 @@
 #include "game/scenes/UiSceneParts.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/scenes/GameScene.h"
-#include "engine/core/GameObject.h"
 #include "game/ui/GoalTargetUi.h"
 #include "game/ui/IngameUi.h"
 #include "game/ui/IngameUiBuilder.h"

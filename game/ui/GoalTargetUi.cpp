@@ -24,7 +24,8 @@ void GoalTargetUi::Awake() {
 
 GoalTarget* GoalTargetUi::AddRow(const GoalTargetMaker& maker) {
   if (!maker) {
-    eng::Log::Error("GoalTargetUi: no row template set; give the intro its targetPrefab and timeTargetPrefab");
+    eng::Log::Error(
+        "GoalTargetUi: no row template set; give the intro its targetPrefab and timeTargetPrefab");
     return nullptr;
   }
   GoalTarget* row = maker(uiElements.targetParent.Get());

@@ -24,11 +24,13 @@ GoalTarget* MakeTile(eng::RectTransform* parent, bool clock) {
   if (clock) {
     Clock(iconRect);
   } else {
-    Paint(Placed("Glow", iconRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {kIconSide * 1.3f, kIconSide * 1.3f}),
+    Paint(Placed("Glow", iconRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f},
+                 {kIconSide * 1.3f, kIconSide * 1.3f}),
           "Glow", kGold);
     row->uiElements.icon = ItemIcon(Stretch("Picture", iconRect), nullptr);
   }
-  eng::RectTransform* value = Placed("Value", tile, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 6.f}, {kTile.x + 40.f, 90.f});
+  eng::RectTransform* value =
+      Placed("Value", tile, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 6.f}, {kTile.x + 40.f, 90.f});
   row->uiElements.valueTmp = Label(value, kInk, 72.f);
   return row;
 }
@@ -59,7 +61,8 @@ GoalTargetUi* BuildGoalTargetUi(eng::RectTransform* canvas, MoveableUi* progress
   Pill(ribbon, kGreen, kGreenDark);
   Label(Stretch("Title", ribbon), kCream, 84.f)->Value = "Goals";
 
-  eng::RectTransform* tiles = Placed("Targets", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -30.f}, {900.f, kTile.y});
+  eng::RectTransform* tiles =
+      Placed("Targets", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -30.f}, {900.f, kTile.y});
   auto* row = tiles->GetGameObject().AddComponent<eng::HorizontalLayoutGroup>();
   row->Spacing = 28.f;
   row->ChildAlignment = eng::TextAnchor::MiddleCenter;

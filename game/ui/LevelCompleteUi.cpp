@@ -22,10 +22,11 @@ void LevelCompleteUi::Awake() {
 }
 
 void LevelCompleteUi::OnEnable() {
-  _requested = LevelDataManager::CompleteScreenRequested.Subscribe([this](const std::vector<EventData>& rewards) {
-    SetLevelRewards(rewards);
-    CanvasControl(true);
-  });
+  _requested =
+      LevelDataManager::CompleteScreenRequested.Subscribe([this](const std::vector<EventData>& rewards) {
+        SetLevelRewards(rewards);
+        CanvasControl(true);
+      });
 }
 
 void LevelCompleteUi::Show() {

@@ -16,9 +16,9 @@ using namespace uibuild;
 
 constexpr eng::Vec2 kCard{860.f, 1060.f};
 constexpr eng::Vec2 kLine{560.f, 130.f};
-// The button rises 200 units into place (1 s).
-constexpr eng::Vec2 kButtonShown{0.f, 70.f};
-constexpr eng::Vec2 kButtonHidden{0.f, -130.f};
+// The button rises 200 units into its slot (1 s).
+constexpr eng::Vec2 kButton{520.f, 150.f};
+constexpr eng::Vec2 kButtonHidden{0.f, -200.f};
 
 RewardShower* MakeRewardLine(eng::RectTransform* parent) {
   eng::RectTransform* line = eng::CreateUiObject("RewardShower", parent);
@@ -41,7 +41,8 @@ RewardShower* MakeRewardLine(eng::RectTransform* parent) {
 
 BaseData* LevelNameValue() {
   GameContent* content = GameContent::Current();
-  return content && content->LevelData() ? content->LevelData()->GetObjectData(DataTypes::LevelName) : nullptr;
+  return content && content->LevelData() ? content->LevelData()->GetObjectData(DataTypes::LevelName)
+                                         : nullptr;
 }
 
 }  // namespace
@@ -82,23 +83,27 @@ LevelCompleteUi* BuildLevelCompleteUi(eng::RectTransform* canvas) {
     writer->label = titleText;
     screen->uiElements.titleDataWriter = writer;
   }
-  eng::RectTransform* banner = Placed("Banner", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -240.f}, {600.f, 110.f});
+  eng::RectTransform* banner =
+      Placed("Banner", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -240.f}, {600.f, 110.f});
   Pill(banner, kGreen, kGreenDark);
   Label(Stretch("Text", banner), kCream, 72.f)->Value = "Complete!";
 
-  eng::RectTransform* lines = Placed("Rewards", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -390.f}, {kLine.x, 430.f});
+  eng::RectTransform* lines =
+      Placed("Rewards", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -390.f}, {kLine.x, 430.f});
   auto* column = lines->GetGameObject().AddComponent<eng::VerticalLayoutGroup>();
   column->Spacing = 16.f;
-  column->ChildAlignment = eng::TextAnchor::UpperCenter;
+  column->ChildAlignment = eng::TextAnchor::MiddleCenter;
   column->ChildForceExpandWidth = false;
   column->ChildForceExpandHeight = false;
   screen->uiElements.rewardShowerParent = lines;
   screen->uiElements.rewardShowerPrefab = &MakeRewardLine;
 
-  eng::RectTransform* next = Placed("ContinueButton", card, {0.5f, 0.f}, {0.5f, 0.f}, kButtonShown, {520.f, 150.f});
+  eng::RectTransform* slot =
+      Placed("ContinueSlot", card, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 70.f + kButton.y * 0.5f}, kButton);
+  eng::RectTransform* next = Stretch("ContinueButton", slot);
   eng::Button* button = BigButton(next, "Continue");
   screen->uiElements.continueBtn = button;
-  screen->uiElements.movePartSettings = {true, next, kButtonHidden, kButtonShown};
+  screen->uiElements.movePartSettings = {true, next, kButtonHidden, {0.f, 0.f}};
   screen->BindContinue(button);
 
   root->GetGameObject().SetActive(false);

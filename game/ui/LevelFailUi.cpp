@@ -64,7 +64,8 @@ LevelFailUi* BuildLevelFailUi(eng::RectTransform* canvas) {
   eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 60.f}, {820.f, 640.f});
   Pill(card, kCream, kGreenDark);
   // The clock sits on the card's top edge, above the title.
-  eng::RectTransform* clock = Placed("TimeIcon", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {170.f, 170.f});
+  eng::RectTransform* clock =
+      Placed("TimeIcon", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {170.f, 170.f});
   Clock(clock);
   screen->timeIcon = &clock->GetGameObject();
   eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -110.f}, {760.f, 120.f});
@@ -76,7 +77,8 @@ LevelFailUi* BuildLevelFailUi(eng::RectTransform* canvas) {
   noteText->Value = "No cell is free for an offer.";
   screen->noteText = noteText;
 
-  eng::RectTransform* retry = Placed("RetryButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
+  eng::RectTransform* retry =
+      Placed("RetryButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
   screen->BindContinue(BigButton(retry, "Try Again"));
 
   root->GetGameObject().SetActive(false);

@@ -127,7 +127,8 @@ LevelProgressUi* BuildLevelProgressUi(IngameUi* hud, int goalSlots) {
   progress->uiElements.progress = card;
   screen->movePartSettingsList.push_back({true, card, kHidden, {0.f, 0.f}});
 
-  eng::RectTransform* single = Placed("Single", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {kRowWidth, 130.f});
+  eng::RectTransform* single =
+      Placed("Single", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {kRowWidth, 130.f});
   progress->uiElements.progressBar.emplace_back(MakeDisplay(single, 110.f, 230.f, 68.f, false));
 
   eng::RectTransform* more =
@@ -138,8 +139,8 @@ LevelProgressUi* BuildLevelProgressUi(IngameUi* hud, int goalSlots) {
   row->ChildForceExpandWidth = false;
   row->ChildForceExpandHeight = false;
   progress->uiElements.moreMissionParent = &more->GetGameObject();
-  const float tileWidth =
-      std::min(320.f, (kRowWidth - kTileGap * static_cast<float>(goalSlots - 1)) / static_cast<float>(goalSlots));
+  const float tileWidth = std::min(
+      320.f, (kRowWidth - kTileGap * static_cast<float>(goalSlots - 1)) / static_cast<float>(goalSlots));
   for (int i = 0; i < goalSlots; ++i) {
     eng::RectTransform* tile = eng::CreateUiObject("Goal", more);
     tile->SetSizeDelta({tileWidth, 120.f});

@@ -48,7 +48,8 @@ void MissionProgressWriter::OnEnable() {
   const int current = std::max(_missionData->data.value, 0);
   if (eng::Text* text = uiElements.progressTmp.Get())
     text->Value = WriteText(writeType, current, _missionData->missionAmount);
-  if (eng::Image* bar = uiElements.progressBar.Get()) bar->FillAmount = Ratio(current, _missionData->missionAmount);
+  if (eng::Image* bar = uiElements.progressBar.Get())
+    bar->FillAmount = Ratio(current, _missionData->missionAmount);
 }
 
 void MissionProgressWriter::Listen() {
@@ -73,7 +74,9 @@ void MissionProgressWriter::WriteProgress() {
     eng::Transform& t = icon->GetTransform();
     eng::Tween::Kill(t);
     t.SetLocalScale(eng::Vec3(1.f));
-    eng::Tween::ShakeScale(t, kShakeSeconds, 0.5f, 1, 0.f, true).OnComplete([&t] { t.SetLocalScale(eng::Vec3(1.f)); });
+    eng::Tween::ShakeScale(t, kShakeSeconds, 0.5f, 1, 0.f, true).OnComplete([&t] {
+      t.SetLocalScale(eng::Vec3(1.f));
+    });
   }
 }
 

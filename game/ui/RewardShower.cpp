@@ -39,7 +39,8 @@ void RewardShower::ScalePunch() {
 
 void RewardShower::GiveReward() {
   eng::Image* icon = uiElements.icon.Get();
-  MonetizationManager::Instance()->GiveReward(_eventData, _eventData.value, icon ? &icon->GetGameObject() : nullptr);
+  MonetizationManager::Instance()->GiveReward(_eventData, _eventData.value,
+                                              icon ? &icon->GetGameObject() : nullptr);
 }
 
 }  // namespace mk

@@ -29,7 +29,8 @@ TEST(ShippedLevelGoals, AreWithinWhatTheBoardHolds) {
     }
     if (!level->levelSettings.isHaveTimer) continue;
     ++timed;
-    EXPECT_GE(LevelTimer::LevelTime(sum, level->levelSettings.extraPlayTimeSecond), LevelTimer::kMinimumSeconds);
+    EXPECT_GE(LevelTimer::LevelTime(sum, level->levelSettings.extraPlayTimeSecond),
+              LevelTimer::kMinimumSeconds);
   }
   EXPECT_GE(timed, 1) << "one level plays against the clock";
 }

@@ -35,12 +35,14 @@ struct LevelMissionTest : ::testing::Test {
   eng::Engine engine;
   eng::LogCapture log;
   CellData crate{"Crate"}, hay{"HayBale"}, stone{"Stone"};
-  LevelMissionController* missions = eng::CreateGameObject("Missions")->AddComponent<LevelMissionController>();
+  LevelMissionController* missions =
+      eng::CreateGameObject("Missions")->AddComponent<LevelMissionController>();
 };
 
 TEST_F(LevelMissionTest, OnlyTheGoalsKindAndTypeCountAndTheLevelCompletesOnceAllAreMet) {
-  std::vector<MissionData> goals = {Goal(&crate, MissionType::Collect, 2), Goal(&hay, MissionType::Sell, 1),
-                                    Goal(&crate, MissionType::Collect, 9)};  // a second crate goal: shown only
+  std::vector<MissionData> goals = {
+      Goal(&crate, MissionType::Collect, 2), Goal(&hay, MissionType::Sell, 1),
+      Goal(&crate, MissionType::Collect, 9)};  // a second crate goal: shown only
   missions->SetLevelMission(goals);
 
   MissionEventListener::OnItemCollected(&hay, nullptr);  // hay counts only when sold
@@ -88,7 +90,8 @@ TEST_F(LevelMissionTest, ATimedLevelGetsItsTimeFromTheGoalsAndAnEmptyListSetsNot
   EXPECT_EQ(timer->currentTimeSec, 0.f);
   EXPECT_EQ(timer->timerText->Value, "");
 
-  std::vector<MissionData> goals = {Goal(&crate, MissionType::Collect, 10), Goal(&hay, MissionType::Collect, 6),
+  std::vector<MissionData> goals = {Goal(&crate, MissionType::Collect, 10),
+                                    Goal(&hay, MissionType::Collect, 6),
                                     Goal(&crate, MissionType::Collect, 40)};  // the duplicate adds no time
   missions->SetLevelMission(goals);
   EXPECT_FLOAT_EQ(timer->totalTimeSec, 57.f);

@@ -16,7 +16,8 @@ TEST(LevelTimer, TimeFromTheGoalsAndItsText) {
     float seconds;
     const char* text;
   };
-  const Case lengths[] = {{16, 5, 57.f, "00:57"}, {8, 0, 45.f, "00:45"}, {0, 0, 45.f, "00:45"}, {38, 30, 153.5f, "02:33"}};
+  const Case lengths[] = {
+      {16, 5, 57.f, "00:57"}, {8, 0, 45.f, "00:45"}, {0, 0, 45.f, "00:45"}, {38, 30, 153.5f, "02:33"}};
   for (const Case& c : lengths) {
     EXPECT_FLOAT_EQ(LevelTimer::LevelTime(c.count, c.extra), c.seconds) << c.count << " + " << c.extra;
     EXPECT_EQ(LevelTimer::TimeCalc(LevelTimer::LevelTime(c.count, c.extra)), c.text);

@@ -49,7 +49,8 @@ inline eng::Vec3 FingerFor(GridCell* cell) {
 
 // A press and release on the middle of the button.
 inline void Press(GameHarness& game, const eng::Button& button) {
-  const auto corners = button.GetGameObject().GetComponent<eng::RectTransform>()->WorldCorners();  // screen pixels
+  const auto corners =
+      button.GetGameObject().GetComponent<eng::RectTransform>()->WorldCorners();  // screen pixels
   const eng::Vec2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   eng::Input::Current().PushPointerDown(at);
   game.Frames(1);

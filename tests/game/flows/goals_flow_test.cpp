@@ -79,16 +79,19 @@ TEST(GoalsFlow, MeetingTheGoalWinsAndContinueBuildsTheNextLevel) {
   ASSERT_EQ(screen->RewardShowers().size(), 1u);
   EXPECT_EQ(screen->RewardShowers()[0]->uiElements.valueTmp->Value, "+20");
 
-  const int coins = MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value);
+  const int coins =
+      MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value);
   game.Seconds(2.5f);  // the reward is given at 1 s; the button is out at 1.25 s and in place 1 s later
-  EXPECT_EQ(MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value), coins + 20);
+  EXPECT_EQ(MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value),
+            coins + 20);
   ASSERT_TRUE(screen->uiElements.continueBtn->GetGameObject().ActiveInHierarchy());
   play::Press(game, *screen->uiElements.continueBtn);
   game.Frames(2);  // the scene reload, then the next level's first frame
 
   EXPECT_EQ(Value(game, DataTypes::Level), 1);
   EXPECT_EQ(Value(game, DataTypes::LevelName), 2);
-  EXPECT_NE(ReadFile(game.SaveFile("Level")).find("\"1\""), std::string::npos) << ReadFile(game.SaveFile("Level"));
+  EXPECT_NE(ReadFile(game.SaveFile("Level")).find("\"1\""), std::string::npos)
+      << ReadFile(game.SaveFile("Level"));
   EXPECT_EQ(game.BuiltLevel(), game.Content().Levels()->levels[1]);
   EXPECT_FALSE(UIEvents::IsPopupActive);
   EXPECT_FALSE(LevelCompleteUi::Instance()->IsOpen());

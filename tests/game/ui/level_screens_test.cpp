@@ -62,7 +62,8 @@ TEST(LevelScreens, TheIntroListsTheGoalsAndTheTimeAndStartsTheTimerOnlyOnceItHas
   GoalTargetUi* intro = GoalTargetUi::Instance();
   ASSERT_TRUE(intro->IsOpen());
   std::vector<std::string> rows;
-  for (const eng::Ref<GoalTarget>& row : intro->uiElements.goalTargets) rows.push_back(row->uiElements.valueTmp->Value);
+  for (const eng::Ref<GoalTarget>& row : intro->uiElements.goalTargets)
+    rows.push_back(row->uiElements.valueTmp->Value);
   // 12 + 8 + 18 crates on the board = 38 items: 3.25 s each + 30 s.
   EXPECT_EQ(rows, (std::vector<std::string>{"x12", "x8", "x18", "02:33"}));
   auto* progress = LevelProgressUi::Instance()->GetComponent<MoveableUi>();
@@ -97,7 +98,9 @@ struct CompleteScreen : ::testing::Test {
     r.value = value;
     return r;  // not shown: credited when given
   }
-  int Coins() { return MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value); }
+  int Coins() {
+    return MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value);
+  }
   bool ButtonOut() { return screen->uiElements.continueBtn->GetGameObject().ActiveSelf(); }
 };
 

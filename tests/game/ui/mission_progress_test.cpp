@@ -24,7 +24,8 @@ TEST(MissionProgressWriter, WritesTheCountByWriteType) {
   for (const Case& c : cases) {
     EXPECT_EQ(MissionProgressWriter::WriteText(UIDataWriteType::currentMax, c.current, c.total), c.both);
     EXPECT_EQ(MissionProgressWriter::WriteText(UIDataWriteType::onlyCurrent, c.current, c.total), c.current_);
-    EXPECT_EQ(MissionProgressWriter::WriteText(UIDataWriteType::onlyRemaning, c.current, c.total), c.remaining);
+    EXPECT_EQ(MissionProgressWriter::WriteText(UIDataWriteType::onlyRemaning, c.current, c.total),
+              c.remaining);
   }
 }
 
@@ -44,7 +45,8 @@ struct ProgressDisplay : ::testing::Test {
     eng::RectTransform* root = eng::CreateUiObject("Display");
     writer = root->GetGameObject().AddComponent<MissionProgressWriter>();
     writer->uiElements.progressTmp = root->GetGameObject().AddComponent<eng::Text>();
-    writer->uiElements.progressBar = eng::CreateUiObject("Bar", root)->GetGameObject().AddComponent<eng::Image>();
+    writer->uiElements.progressBar =
+        eng::CreateUiObject("Bar", root)->GetGameObject().AddComponent<eng::Image>();
     icon = eng::CreateUiObject("Icon", root);
     writer->uiElements.icon = icon->GetGameObject().AddComponent<eng::Image>();
     writer->dataMovePosition = icon->GetGameObject().AddComponent<DataMovePosition>();
@@ -61,7 +63,8 @@ TEST_F(ProgressDisplay, EachStepFillsTheBarThenShinesAndShakesTheIcon) {
   EXPECT_EQ(Text(), "3/10");
   EXPECT_FLOAT_EQ(Fill(), 0.3f);
   EXPECT_EQ(writer->uiElements.icon->Sprite, "icon:Crate");
-  EXPECT_EQ(MonetizationManager::Instance()->GetPosition(&crate), &icon->GetGameObject()) << "collectables land here";
+  EXPECT_EQ(MonetizationManager::Instance()->GetPosition(&crate), &icon->GetGameObject())
+      << "collectables land here";
 
   MonetizationManager::Give(goal.data, 9);  // 12 of 10
   EXPECT_EQ(Text(), "12/10");
