@@ -6,6 +6,7 @@
 #include "game/economy/MonetizationManager.h"
 #include "game/grid/GridSettings.h"
 #include "game/level/LevelCreateManager.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/GoalTargetUi.h"
 #include "game/ui/LevelProgressUi.h"
@@ -19,12 +20,22 @@ void LevelMissionController::OnEnable() {
   _collected = MissionEventListener::ItemCollected.Subscribe(count);
   _sold = MissionEventListener::ItemSell.Subscribe(count);
   _used = MissionEventListener::ItemUse.Subscribe(count);
+  // Raised right after a finished level's board (goals included) may have been emptied.
+  _completed = LevelDataManager::CompleteScreenRequested.Subscribe([this](const auto&) { DropMissions(); });
+  _failed = LevelDataManager::FailScreenRequested.Subscribe([this] { DropMissions(); });
 }
 
 void LevelMissionController::OnDisable() {
   _collected.Reset();
   _sold.Reset();
   _used.Reset();
+  _completed.Reset();
+  _failed.Reset();
+}
+
+void LevelMissionController::DropMissions() {
+  _missionUpdated.clear();
+  _levelMissions.clear();
 }
 
 void LevelMissionController::SetLevelMission(std::vector<MissionData>& newLevelMissions) {

@@ -29,16 +29,19 @@ class LevelMissionController : public eng::Component {
   // The kept goals' amounts added up.
   int GetMissionAmountSum() const { return _missionAmountSum; }
 
+  // Listens to the item events, and forgets the goals when the level ends.
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  // The level's end may empty the board record the goals live in.
+  void DropMissions();
   void MissionCollectEventRaised(const PrefabData* item, MissionType missionType, eng::GameObject* itemObj);
 
   std::map<const PrefabData*, MissionData*> _levelMissions;
   std::map<const PrefabData*, eng::Subscription> _missionUpdated;
   int _missionAmountSum = 0;
-  eng::Subscription _collected, _sold, _used;
+  eng::Subscription _collected, _sold, _used, _completed, _failed;
 };
 
 }  // namespace mk

@@ -22,7 +22,7 @@ std::string LevelTimer::TimeCalc(float seconds) {
   const float shown = std::max(0.f, seconds);
   const long minutes = static_cast<long>(std::floor(shown / 60.f));
   const long rest = static_cast<long>(std::floor(std::fmod(shown, 60.f)));
-  char text[32];
+  char text[48];  // room for any two longs
   std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, rest);
   return text;
 }

@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
+#include "game/level/LevelDataManager.h"
 
 namespace mk {
 
@@ -13,6 +14,21 @@ void LevelProgressUi::Awake() {
   if (eng::GameObject* more = uiElements.moreMissionParent.Get()) more->SetActive(false);
   for (const eng::Ref<MissionProgressWriter>& bar : uiElements.progressBar)
     if (bar) bar->GetGameObject().SetActive(false);
+}
+
+void LevelProgressUi::OnEnable() {
+  _completed = LevelDataManager::CompleteScreenRequested.Subscribe([this](const auto&) { ForgetMissions(); });
+  _failed = LevelDataManager::FailScreenRequested.Subscribe([this] { ForgetMissions(); });
+}
+
+void LevelProgressUi::OnDisable() {
+  _completed.Reset();
+  _failed.Reset();
+}
+
+void LevelProgressUi::ForgetMissions() {
+  for (const eng::Ref<MissionProgressWriter>& bar : uiElements.progressBar)
+    if (bar) bar->ClearMissionData();
 }
 
 void LevelProgressUi::ShowBar(std::size_t index, MissionData& mission) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
@@ -33,9 +34,16 @@ class LevelProgressUi : public eng::Component, public ScreenInstance<LevelProgre
   // Grows, waits, then settles at its shown place.
   void ShowLevelProgress();
 
+  // The displays let go of the goals when the level ends (its board record may be emptied).
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void ForgetMissions();
   void ShowBar(std::size_t index, MissionData& mission);
   eng::Routine ShowLevelProgressIe();
+
+  eng::Subscription _completed, _failed;
 };
 
 }  // namespace mk

@@ -41,6 +41,11 @@ void MissionProgressWriter::SetMissionData(MissionData& newMissionData) {
   if (DataMovePosition* target = dataMovePosition.Get()) target->Set(kind);
 }
 
+void MissionProgressWriter::ClearMissionData() {
+  _updated.Reset();
+  _missionData = nullptr;
+}
+
 void MissionProgressWriter::OnEnable() {
   if (!_missionData) return;
   Listen();

@@ -40,6 +40,8 @@ class MissionProgressWriter : public eng::Component {
   static std::string WriteText(UIDataWriteType type, int current, int total);
 
   const MissionData* GetMissionData() const { return _missionData; }
+  // Stops following the goal (its record is going); the display keeps what it shows.
+  void ClearMissionData();
 
   // Listens again (and catches up) when shown again after being hidden.
   void OnEnable() override;

@@ -123,6 +123,12 @@ TEST(GoalsFlow, ATimedLevelWhoseClockRunsOutIsLostAndItsRetryStartsOverWithTheFu
   EXPECT_TRUE(fail->timeIcon->ActiveSelf());
   EXPECT_TRUE(LevelManager::Instance()->IsLevelFail());
   EXPECT_TRUE(UIEvents::IsPopupActive);
+  // The lost board, goals included, was emptied: a block breaking late counts nowhere.
+  auto* missions = eng::FindObjectOfType<LevelMissionController>();
+  EXPECT_TRUE(missions->GetLevelMissions().empty());
+  for (const auto& bar : LevelProgressUi::Instance()->uiElements.progressBar)
+    EXPECT_EQ(bar->GetMissionData(), nullptr);
+  MissionEventListener::OnItemCollected(game.Content().Db().Find<PrefabData>("Stone"), nullptr);
 
   auto* retry = fail->canvas->GetComponentInChildren<eng::Button>();
   ASSERT_NE(retry, nullptr);
