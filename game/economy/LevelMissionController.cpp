@@ -80,6 +80,7 @@ void LevelMissionController::MissionCollectEventRaised(const PrefabData* item, M
 }
 
 void LevelMissionController::CheckMissionsDone() {
+  if (_levelMissions.empty()) return;  // no goals: goals never win the level
   std::size_t done = 0;
   for (const auto& [kind, mission] : _levelMissions) {
     if (mission->data.value < mission->missionAmount) continue;

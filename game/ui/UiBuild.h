@@ -44,7 +44,7 @@ std::string ItemIconName(const PrefabData& item);
 void ShowItemIcon(eng::Image& image, const PrefabData& item);
 // An image showing the entry's icon; plain when there is no entry.
 eng::Image* ItemIcon(eng::RectTransform* r, const PrefabData* item);
-// A clock face (rim, hands) filling `r`.
+// A clock face (rim, hands) filling `r`, a rect of fixed size (its hands are sized from it).
 void Clock(eng::RectTransform* r);
 // A rounded track with a horizontal fill over it, empty to start; returns the fill.
 eng::Image* FillBar(eng::RectTransform* r, eng::Vec4 fill = kGreen);
