@@ -2,11 +2,11 @@
 
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
+#include "game/economy/LevelTimer.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/LevelTimerHook.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackController.h"
 #include "game/ui/UIEvents.h"
@@ -19,7 +19,7 @@ void MergeLevelComplete::ActionPlay() { StartRoutine(ActionIe()); }
 eng::Routine MergeLevelComplete::ActionIe() {
   eng::Time::SetTimeScale(1.f);
   UIEvents::OnPopupActive(true);  // no more board input
-  LevelTimerHook::StopTimer();
+  if (LevelTimer::HasInstance()) LevelTimer::Instance()->StopTimer();
   co_await eng::Wait(0.3f);
 
   FeedbackController::Instance()->Play(FeedbackNames::MergeFeedbacks);

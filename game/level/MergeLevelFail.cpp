@@ -1,12 +1,12 @@
 #include "game/level/MergeLevelFail.h"
 
+#include "game/economy/LevelTimer.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/LevelTimerHook.h"
 
 namespace mk {
 
 void MergeLevelFail::ActionPlay() {
-  LevelTimerHook::StopTimer();
+  if (LevelTimer::HasInstance()) LevelTimer::Instance()->StopTimer();
   LevelDataManager::Instance()->LevelFail();
   ActionEnd();
 }

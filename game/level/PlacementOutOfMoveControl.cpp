@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/economy/LevelTimer.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridCheckBottomRow.h"
@@ -9,7 +10,6 @@
 #include "game/input/UnitDropManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
-#include "game/level/LevelTimerHook.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/units/Unit.h"
 
@@ -48,7 +48,7 @@ void PlacementOutOfMoveControl::ActionPlay() {
     for (CellShelter* shelter : unitCells)
       if (UnitDropManager::CanMerge(offer.Get(), shelter->GetGridCell()->GetBaseUnit())) return ActionEnd();
 
-  LevelTimerHook::StopTimer();
+  if (LevelTimer::HasInstance()) LevelTimer::Instance()->StopTimer();
   const bool hasFailAction = static_cast<bool>(levels->levelFailAction);
   levels->LevelFail();  // one ending per scene
   if (!hasFailAction) LevelDataManager::Instance()->LevelFail();

@@ -6,6 +6,7 @@
 #include "game/data/JsonManager.h"
 #include "game/data/LevelDataSO.h"
 #include "game/economy/LevelMissionController.h"
+#include "game/economy/LevelTimer.h"
 #include "game/grid/CreateGridObjects.h"
 #include "game/grid/GridCheckBottomRow.h"
 #include "game/grid/GridManager.h"
@@ -62,6 +63,7 @@ void AddGameSceneManagers(const GameSceneObjects& made) {
   // The builder takes its siblings when it wakes, so they go on first.
   eng::GameObject* builder = eng::CreateGameObject("LevelCreateManager");
   builder->AddComponent<LevelMissionController>();
+  builder->AddComponent<LevelTimer>();
   builder->AddComponent<LevelSettingsManager>();
   builder->AddComponent<LevelCreateManager>();
 

@@ -1,14 +1,20 @@
 #include "game/scenes/UiSceneParts.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/scenes/EconomySceneParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/ComboUi.h"
 #include "game/ui/FrameAlert.h"
+#include "game/ui/GoalTargetUi.h"
+#include "game/ui/IngameUi.h"
 #include "game/ui/IngameUiBuilder.h"
+#include "game/ui/LevelCompleteUi.h"
 #include "game/ui/LevelFailUi.h"
 #include "game/ui/ScoreManager.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/LevelProgressUi.h"
+#include "game/ui/MoveableUi.h"
 #include "game/ui/UiManager.h"
 
 namespace mk {
@@ -16,9 +22,12 @@ namespace mk {
 void AddGameSceneUi(const GameSceneObjects& made) {
   // First, so the screens built next list themselves with this one.
   eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
-  BuildIngameUi(made.canvas);
+  IngameUi* hud = BuildIngameUi(made.canvas);
+  LevelProgressUi* progress = BuildLevelProgressUi(hud, MostLevelGoals());
+  BuildGoalTargetUi(made.canvas, progress ? progress->GetComponent<MoveableUi>() : nullptr);
   BuildComboUi(made.canvas);  // under the popups
   BuildLevelFailUi(made.canvas);
+  BuildLevelCompleteUi(made.canvas);
   BuildSettingsUi(made.canvas);
   BuildFrameAlert(made.canvas);
   AddScoreManager();

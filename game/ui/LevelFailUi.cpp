@@ -6,7 +6,6 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelEvents.h"
 #include "game/level/SceneManageTool.h"
-#include "game/ui/ButtonEffect.h"
 #include "game/ui/FeedbackController.h"
 #include "game/ui/UiBuild.h"
 
@@ -34,6 +33,7 @@ void LevelFailUi::Hide() {
 void LevelFailUi::ChangeTitleToTimeOver() {
   if (eng::GameObject* icon = timeIcon.Get()) icon->SetActive(true);
   if (eng::Text* title = titleText.Get()) title->Value = TimeOverTitle;
+  if (eng::Text* note = noteText.Get()) note->Value = TimeOverNote;
 }
 
 void LevelFailUi::ContinueButton() {
@@ -59,32 +59,27 @@ LevelFailUi* BuildLevelFailUi(eng::RectTransform* canvas) {
 
   eng::RectTransform* root = Stretch("FailCanvas", holder);
   screen->canvas = &root->GetGameObject();
-  // The dim catches every press, so nothing behind the card reacts.
-  Paint(Stretch("Dim", root), "", {0.1f, 0.08f, 0.05f, 0.55f})->RaycastTarget = true;
+  Dim(root);
 
   eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 60.f}, {820.f, 640.f});
   Pill(card, kCream, kGreenDark);
-  eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -70.f}, {760.f, 120.f});
+  // The clock sits on the card's top edge, above the title.
+  eng::RectTransform* clock =
+      Placed("TimeIcon", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {170.f, 170.f});
+  Clock(clock);
+  screen->timeIcon = &clock->GetGameObject();
+  eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -110.f}, {760.f, 120.f});
   eng::Text* titleText = Label(title, kInk, 96.f);
   titleText->Value = "Out of Moves";
   screen->titleText = titleText;
-  eng::RectTransform* note = Placed("Note", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 20.f}, {760.f, 90.f});
-  Label(note, kInk, 52.f)->Value = "No cell is free for an offer.";
+  eng::RectTransform* note = Placed("Note", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {760.f, 90.f});
+  eng::Text* noteText = Label(note, kInk, 52.f);
+  noteText->Value = "No cell is free for an offer.";
+  screen->noteText = noteText;
 
-  eng::RectTransform* clock = Placed("TimeIcon", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {150.f, 150.f});
-  Paint(clock, "Circle", kGold);
-  screen->timeIcon = &clock->GetGameObject();
-
-  eng::RectTransform* retry = Placed("RetryButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
-  eng::Image* face = Paint(retry, "RoundedPanel", kGreen);
-  face->Type = eng::ImageType::Sliced;
-  face->PixelsPerUnit = 0.4f;
-  face->RaycastTarget = true;
-  Label(Stretch("Label", retry), kCream, 72.f)->Value = "Try Again";
-  auto* button = retry->GetGameObject().AddComponent<eng::Button>();
-  button->TargetGraphic = face;
-  screen->BindContinue(button);
-  retry->GetGameObject().AddComponent<ButtonEffect>();
+  eng::RectTransform* retry =
+      Placed("RetryButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
+  screen->BindContinue(TextButton(retry, kGreen, "Try Again"));
 
   root->GetGameObject().SetActive(false);
   return screen;

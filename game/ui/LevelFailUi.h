@@ -5,23 +5,19 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ScreenInstance.h"
 #include "game/ui/UserInterface.h"
 
 namespace mk {
 
-class LevelFailUi : public UserInterface {
+class LevelFailUi : public UserInterface, public ScreenInstance<LevelFailUi> {
  public:
   static constexpr const char* TimeOverTitle = "Time Over";
+  static constexpr const char* TimeOverNote = "The clock ran out.";
 
   eng::Ref<eng::GameObject> timeIcon;  // shown for a time-over loss
   eng::Ref<eng::Text> titleText;
-
-  LevelFailUi() { s_instance = this; }
-  ~LevelFailUi() override {
-    if (s_instance == this) s_instance = nullptr;
-  }
-  // The scene's fail screen, or null.
-  static LevelFailUi* Instance() { return s_instance; }
+  eng::Ref<eng::Text> noteText;  // the line under the title; optional
 
   void Awake() override;
   // Opens when the level progression asks for the failure screen.
@@ -40,7 +36,6 @@ class LevelFailUi : public UserInterface {
  private:
   eng::Subscription _requested;
   eng::Subscription _continue;
-  static inline LevelFailUi* s_instance = nullptr;
 };
 
 // The fail screen over the whole canvas: a dimmed board, a card with the title and a retry button.

@@ -1,9 +1,11 @@
 #include "game/ui/UiBuild.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/economy/ItemIcon.h"
 #include "game/ui/ButtonEffect.h"
 
 namespace mk::uibuild {
@@ -54,6 +56,44 @@ eng::Text* Label(eng::RectTransform* r, eng::Vec4 colour, float fontSize) {
   return text;
 }
 
+void ShowItemIcon(eng::Image& image, const PrefabData& item) {
+  const ItemIcon look = IconOf(item);
+  image.Sprite = look.sprite;
+  image.Color = look.color;
+}
+
+eng::Image* ItemPicture(eng::RectTransform* r, const PrefabData* item) {
+  eng::Image* image = Paint(r, "", {1.f, 1.f, 1.f, 1.f});
+  image->PreserveAspect = true;
+  if (item) ShowItemIcon(*image, *item);
+  return image;
+}
+
+void Clock(eng::RectTransform* r) {
+  Paint(Stretch("Face", r), "Circle", kCream);
+  Paint(Stretch("Rim", r), "Ring", kInk);
+  // Hands at ten past twelve read as a clock at any size.
+  const eng::Vec2 size = r->SizeDelta();
+  const float side = std::min(size.x, size.y);
+  Paint(Placed("Minute", r, {0.5f, 0.5f}, {0.5f, 0.f}, {0.f, -side * 0.04f}, {side * 0.09f, side * 0.36f}),
+        "RoundedPanel", kInk);
+  Paint(Placed("Hour", r, {0.5f, 0.5f}, {0.f, 0.5f}, {-side * 0.04f, 0.f}, {side * 0.28f, side * 0.09f}),
+        "RoundedPanel", kInk);
+}
+
+eng::Image* FillBar(eng::RectTransform* r, eng::Vec4 fill) {
+  eng::Image* track = Paint(Stretch("Track", r), "RoundedPanel", kTrack);
+  track->Type = eng::ImageType::Sliced;
+  track->PixelsPerUnit = 1.2f;
+  eng::RectTransform* inner = Stretch("Fill", r);
+  inner->SetSizeDelta({-8.f, -8.f});
+  eng::Image* bar = Paint(inner, "RoundedPanel", fill);
+  bar->Type = eng::ImageType::Filled;
+  bar->Method = eng::FillMethod::Horizontal;
+  bar->FillAmount = 0.f;
+  return bar;
+}
+
 eng::Button* TextButton(eng::RectTransform* r, eng::Vec4 colour, const char* text, float fontSize) {
   eng::Image* face = Paint(r, "RoundedPanel", colour);
   face->Type = eng::ImageType::Sliced;
@@ -67,7 +107,7 @@ eng::Button* TextButton(eng::RectTransform* r, eng::Vec4 colour, const char* tex
 }
 
 eng::Image* Dim(eng::RectTransform* parent) {
-  eng::Image* veil = Paint(Stretch("Dim", parent), "", {0.1f, 0.08f, 0.05f, 0.55f});
+  eng::Image* veil = Paint(Stretch("Dim", parent), "", kDim);
   veil->RaycastTarget = true;
   return veil;
 }

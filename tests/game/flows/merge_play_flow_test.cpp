@@ -14,6 +14,7 @@
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/units/Unit.h"
 #include "tests/game/flows/GameHarness.h"
+#include "tests/game/flows/PointerPlay.h"
 
 namespace mk {
 namespace {
@@ -25,34 +26,11 @@ struct MergePlay : ::testing::Test {
     game.Start();
     game.Seconds(2.f);  // the slot row's countdown and its set
   }
-  GridSystem& Board() { return *GridManager::Instance()->GetGridSystem(); }
-  static eng::Vec2 Screen(eng::Vec3 world) {
-    const eng::Vec3 s = eng::Camera::Main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
-  // An offer of the kind standing on `cell`, or null.
-  Unit* OfferLike(GridCell* cell) {
-    for (const eng::Ref<Unit>& offer : UnitPlacementSlot::Instance()->GetInSlotUnits())
-      if (offer && offer->GetUnitSo() == cell->GetBaseUnit()->GetUnitSo()) return offer.Get();
-    return nullptr;
-  }
-  // Presses on the unit, moves the finger to `to` over half a second, releases there.
-  void Drag(Unit* unit, eng::Vec3 to) {
-    const eng::Vec3 from = unit->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f};
-    eng::Input& input = eng::Input::Current();
-    input.PushPointerDown(Screen(from));
-    game.Frames(1);
-    for (int i = 1; i <= 30; ++i) {
-      input.PushPointerMove(Screen(from + (to - from) * (static_cast<float>(i) / 30.f)));
-      game.Frames(1);
-    }
-    input.PushPointerUp(Screen(to));
-    game.Frames(1);
-  }
-  // Where the finger goes so the held unit (2 ahead of it) hangs over `cell`.
-  eng::Vec3 FingerFor(GridCell* cell) {
-    return Board().GetWorldPosition(cell->GetGridPosition()) + eng::Vec3{0.f, 1.f, -2.f};
-  }
+  GridSystem& Board() { return play::Board(); }
+  static eng::Vec2 Screen(eng::Vec3 world) { return play::Screen(world); }
+  Unit* OfferLike(GridCell* cell) { return play::OfferLike(cell); }
+  void Drag(Unit* unit, eng::Vec3 to) { play::Drag(game, unit, to); }
+  eng::Vec3 FingerFor(GridCell* cell) { return play::FingerFor(cell); }
 };
 
 TEST_F(MergePlay, AnOfferDroppedOnAnEqualUnitMergesAndTheCoveredNeighboursBreakInTurn) {

@@ -51,10 +51,12 @@ TEST(IngameUi, ShowsTheLevelNumberAndTheCoinsAndFollowsTheirChanges) {
 TEST(IngameUi, CoinBarIsAMoveableScreenThatSlidesInAndOutOfTheTopBar) {
   GameHarness game;
   game.Start();
-  ASSERT_EQ(UiManager::Instance()->moveableUiList.size(), 1u);
-  MoveableUi* coinUi = UiManager::Instance()->moveableUiList.front().Get();
+  // The coin bar and the level progress are the frame's moveable screens.
+  ASSERT_EQ(UiManager::Instance()->moveableUiList.size(), 2u);
+  MoveableUi* coinUi = nullptr;
+  for (const eng::Ref<MoveableUi>& screen : UiManager::Instance()->moveableUiList)
+    if (screen && screen->uIName == UINames::Coin) coinUi = screen.Get();
   ASSERT_NE(coinUi, nullptr);
-  EXPECT_EQ(coinUi->uIName, UINames::Coin);
   eng::RectTransform* bar = coinUi->movePartSettingsList.front().moveParent.Get();
   game.Seconds(1.6f);  // 300 units down: 1.5 s
   EXPECT_EQ(bar->GetTransform().LocalPosition(), eng::Vec3(0.f));

@@ -1,0 +1,61 @@
+// The player's finger in whole-flow tests: drag a unit to a board cell, press
+// a button on screen.
+#pragma once
+
+#include "engine/core/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/grid/GridCell.h"
+#include "game/grid/GridManager.h"
+#include "game/supply/UnitPlacementSlot.h"
+#include "game/units/Unit.h"
+#include "tests/game/flows/GameHarness.h"
+
+namespace mk::play {
+
+inline GridSystem& Board() { return *GridManager::Instance()->GetGridSystem(); }
+
+inline eng::Vec2 Screen(eng::Vec3 world) {
+  const eng::Vec3 s = eng::Camera::Main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+// An offer of the kind standing on `cell`, or null.
+inline Unit* OfferLike(GridCell* cell) {
+  for (const eng::Ref<Unit>& offer : UnitPlacementSlot::Instance()->GetInSlotUnits())
+    if (offer && offer->GetUnitSo() == cell->GetBaseUnit()->GetUnitSo()) return offer.Get();
+  return nullptr;
+}
+
+// Presses on the unit, moves the finger to `to` over half a second, releases there.
+inline void Drag(GameHarness& game, Unit* unit, eng::Vec3 to) {
+  const eng::Vec3 from = unit->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f};
+  eng::Input& input = eng::Input::Current();
+  input.PushPointerDown(Screen(from));
+  game.Frames(1);
+  for (int i = 1; i <= 30; ++i) {
+    input.PushPointerMove(Screen(from + (to - from) * (static_cast<float>(i) / 30.f)));
+    game.Frames(1);
+  }
+  input.PushPointerUp(Screen(to));
+  game.Frames(1);
+}
+
+// Where the finger goes so the held unit (2 ahead of it) hangs over `cell`.
+inline eng::Vec3 FingerFor(GridCell* cell) {
+  return Board().GetWorldPosition(cell->GetGridPosition()) + eng::Vec3{0.f, 1.f, -2.f};
+}
+
+// A press and release on the middle of the button.
+inline void Press(GameHarness& game, const eng::Button& button) {
+  const auto corners =
+      button.GetGameObject().GetComponent<eng::RectTransform>()->WorldCorners();  // screen pixels
+  const eng::Vec2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  eng::Input::Current().PushPointerDown(at);
+  game.Frames(1);
+  eng::Input::Current().PushPointerUp(at);
+  game.Frames(1);
+}
+
+}  // namespace mk::play
