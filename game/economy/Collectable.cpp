@@ -42,7 +42,8 @@ void Collectable::SetData(std::shared_ptr<EventData> newCollectableData) {
 }
 
 void Collectable::GiveReward() {
-  if (!collectableData) {
+  if (!collectableData || MonetizationManager::Forgotten(collectableData.get())) {
+    collectableData.reset();
     eng::Destroy(&GetGameObject());
     return;
   }
@@ -54,7 +55,7 @@ void Collectable::GiveReward() {
   if (flying)
     flying->SetAmount(amount);
   else
-    MonetizationManager::Give(*collectableData, amount);  // nowhere to fly: the amount still arrives
+    MonetizationManager::Deliver(collectableData, amount);  // nowhere to fly: the amount still arrives
   collectableData.reset();  // handed over
   eng::Destroy(&GetGameObject());
 }

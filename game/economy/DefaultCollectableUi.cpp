@@ -53,7 +53,7 @@ eng::Routine DefaultCollectableUi::ArriveIe() {
 
 void DefaultCollectableUi::Arrive() {
   eng::Tween::Kill(GetTransform());
-  if (data) MonetizationManager::Give(*data, amount);
+  MonetizationManager::Deliver(data, amount);
   data.reset();  // credited once, even if something calls again before the object goes
   eng::Destroy(&GetGameObject());
 }

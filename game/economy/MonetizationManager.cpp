@@ -70,6 +70,20 @@ void MonetizationManager::OnDestroy() {
   _unsent.clear();
 }
 
+bool MonetizationManager::Forgotten(const EventData* record) {
+  return HasInstance() && Instance()->_forgotten.contains(record);
+}
+
+void MonetizationManager::Deliver(const std::shared_ptr<EventData>& carried, int amount) {
+  if (carried && !Forgotten(carried.get())) Give(*carried, amount);
+}
+
+void MonetizationManager::ForgetRecord(const EventData* record) {
+  _forgotten.insert(record);
+  for (Unsent& reward : _unsent)
+    if (reward.data.get() == record) reward.left = 0;
+}
+
 std::vector<int> MonetizationManager::SplitReward(int value) {
   if (value <= kPieces) return {value};
   std::vector<int> pieces(kPieces, value / kPieces);
@@ -98,6 +112,7 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
   const std::vector<int> pieces = SplitReward(value);
   const auto unsent = _unsent.insert(_unsent.end(), Unsent{eventData, value});
   for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (Forgotten(eventData.get())) break;
     CollectableCreatorUi* creator =
         CollectableCreatorUi::HasInstance() ? CollectableCreatorUi::Instance() : nullptr;
     eng::GameObject* from = spawnPos.Get();
@@ -105,7 +120,7 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
       // The source or the maker went mid-reward: the rest arrives at once.
       int rest = 0;
       for (std::size_t j = i; j < pieces.size(); ++j) rest += pieces[j];
-      Give(*eventData, rest);
+      Deliver(eventData, rest);
       _unsent.erase(unsent);
       co_return;
     }
@@ -114,7 +129,7 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
       if (CollectableForUi* piece = creator->CreateUiCollectableInUi(eventData, rect))
         piece->SetAmount(pieces[i]);
       else
-        Give(*eventData, pieces[i]);
+        Deliver(eventData, pieces[i]);
       co_await eng::Wait(kUiPieceGap);
       continue;
     }
@@ -127,7 +142,7 @@ eng::Routine MonetizationManager::Create(std::shared_ptr<EventData> eventData, i
     if (Collectable* piece = creator->Create3DCollectable(eventData, at))
       piece->SetAmount(pieces[i]);
     else
-      Give(*eventData, pieces[i]);
+      Deliver(eventData, pieces[i]);
   }
   _unsent.erase(unsent);
 }

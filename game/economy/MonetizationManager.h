@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -37,6 +38,14 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
   // credited now and its value saved, so the player keeps it.
   static void SettleUnarrived(EventData& eventData, int amount);
 
+  // Where a carried amount lands at the end of its flight: Give, unless the
+  // record was forgotten meanwhile.
+  static void Deliver(const std::shared_ptr<EventData>& carried, int amount);
+  // The level that owned `record` (goal progress) has ended and may have
+  // freed it: pieces still flying for it land nowhere.
+  void ForgetRecord(const EventData* record);
+  static bool Forgotten(const EventData* record);
+
   // Gives `amount`, at once or, with `show`, as collectables from `spawnPos`
   // that credit on arrival. A shown kind with no active counter (or no
   // collectable maker in the scene) is credited at once: nothing is lost.
@@ -58,6 +67,7 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
 
   std::map<const PrefabData*, std::vector<DataMove>> _rewardsDic;
   std::list<Unsent> _unsent;  // rewards whose pieces are still being made
+  std::set<const EventData*> _forgotten;  // compared, never read
 };
 
 }  // namespace mk

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/grid/GridCell.h"
@@ -31,15 +30,7 @@ inline Unit* OfferLike(GridCell* cell) {
 // Presses on the unit, moves the finger to `to` over half a second, releases there.
 inline void Drag(GameHarness& game, Unit* unit, eng::Vec3 to) {
   const eng::Vec3 from = unit->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f};
-  eng::Input& input = eng::Input::Current();
-  input.PushPointerDown(Screen(from));
-  game.Frames(1);
-  for (int i = 1; i <= 30; ++i) {
-    input.PushPointerMove(Screen(from + (to - from) * (static_cast<float>(i) / 30.f)));
-    game.Frames(1);
-  }
-  input.PushPointerUp(Screen(to));
-  game.Frames(1);
+  game.Session().Drag(Screen(from), Screen(to), 0.5f);
 }
 
 // Where the finger goes so the held unit (2 ahead of it) hangs over `cell`.
@@ -51,11 +42,7 @@ inline eng::Vec3 FingerFor(GridCell* cell) {
 inline void Press(GameHarness& game, const eng::Button& button) {
   const auto corners =
       button.GetGameObject().GetComponent<eng::RectTransform>()->WorldCorners();  // screen pixels
-  const eng::Vec2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-  eng::Input::Current().PushPointerDown(at);
-  game.Frames(1);
-  eng::Input::Current().PushPointerUp(at);
-  game.Frames(1);
+  game.Session().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
 }
 
 }  // namespace mk::play

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/data/BaseData.h"
 #include "game/data/DataTypes.h"
@@ -16,6 +17,7 @@
 #include "game/economy/LevelTimer.h"
 #include "game/economy/MissionEventListener.h"
 #include "game/level/LevelCollectorSO.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
 #include "game/ui/LevelCompleteUi.h"
@@ -143,6 +145,27 @@ TEST(GoalsFlow, ATimedLevelWhoseClockRunsOutIsLostAndItsRetryStartsOverWithTheFu
   EXPECT_FALSE(LevelFailUi::Instance()->timeIcon->ActiveSelf());
   EXPECT_EQ(LevelTimer::Instance()->timerText->Value, "02:33");
   EXPECT_FALSE(LevelTimer::Instance()->isActive) << "it waits for the intro again";
+}
+
+// A lost level empties its board record, goals included, while counts for
+// them may still be flying to the bar: they land nowhere, and nothing reads
+// the freed goals (the sanitizer build would catch it).
+TEST(GoalsFlow, CountsStillFlyingWhenTheLevelIsLostLandNowhere) {
+  GameHarness game;
+  game.Start();
+  game.Seconds(3.f);
+  GridCell* target = play::Board().GetGridCell({-1, 4});
+  Unit* offer = play::OfferLike(target);
+  ASSERT_NE(offer, nullptr);
+  play::Drag(game, offer, play::FingerFor(target));
+  game.Seconds(0.6f);  // crates broken, their counts rising out of the board
+  ASSERT_EQ(OnlyGoal().data.value, 0);
+  ASSERT_GT(eng::FindGameObject("Collectables")->GetTransform().ChildCount(), 0);
+  LevelDataManager::Instance()->LevelFail();
+  game.Seconds(3.f);
+  EXPECT_TRUE(LevelFailUi::Instance()->IsOpen());
+  EXPECT_EQ(eng::FindGameObject("Collectables")->GetTransform().ChildCount(), 0);
+  EXPECT_EQ(eng::FindGameObject("CollectablesUi")->GetTransform().ChildCount(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/RandomFillAction.h"
 #include "tests/game/flows/GameHarness.h"
+#include "tests/game/flows/PointerPlay.h"
 
 namespace mk {
 namespace {
@@ -44,13 +45,7 @@ struct RewardFlow : ::testing::Test {
   static eng::GameObject* BoardObject() {
     return &GridManager::Instance()->GetGridCellAtGridPosition({0, 3})->GetCellShelter()->GetGameObject();
   }
-  void Tap(eng::Vec3 world) {
-    const eng::Vec3 s = eng::Camera::Main()->WorldToScreenPoint(world);
-    eng::Input::Current().PushPointerDown({s.x, s.y});
-    game.Frames(1);
-    eng::Input::Current().PushPointerUp({s.x, s.y});
-    game.Frames(1);
-  }
+  void Tap(eng::Vec3 world) { game.Session().Tap(play::Screen(world)); }
 };
 
 TEST_F(RewardFlow, ShownCoinsFromTheBoardFlyAsTenPiecesAndCountOnlyAsTheyLand) {

@@ -13,29 +13,17 @@
 #include "game/data/UnitData.h"
 #include "game/units/Unit.h"
 #include "tests/game/flows/GameHarness.h"
+#include "tests/game/flows/PointerPlay.h"
 
 namespace mk {
 namespace {
 
-int IdOf(GameHarness& game, const std::string& name) {
-  const auto& levels = game.Content().Levels()->levels;
-  for (std::size_t i = 0; i < levels.size(); ++i)
-    if (levels[i]->Name() == name) return static_cast<int>(i);
-  return -1;
-}
-
-void Tap(GameHarness& game, eng::Vec3 world) {
-  const eng::Vec3 s = eng::Camera::Main()->WorldToScreenPoint(world);
-  eng::Input::Current().PushPointerDown({s.x, s.y});
-  game.Frames(1);
-  eng::Input::Current().PushPointerUp({s.x, s.y});
-  game.Frames(1);
-}
+void Tap(GameHarness& game, eng::Vec3 world) { game.Session().Tap(play::Screen(world)); }
 
 TEST(TapMoveFlow, TappingAStackThenAnEmptyCellSendsTheWholeStackThere) {
   GameHarness game;
   game.Start();
-  const int id = IdOf(game, "Level_005");
+  const int id = game.Session().LevelId("Level_005");
   ASSERT_GE(id, 0);
   game.Content().LevelData()->GetObjectData(DataTypes::Level)->parameters.Value = std::to_string(id);
   game.Content().LevelData()->SaveData();
