@@ -3,7 +3,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/economy/CanBuyControl.h"
+#include "game/economy/MonetizationManager.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSystem.h"
@@ -45,23 +48,36 @@ double Score(const GridSystem& board, const GridCell& target, bool merge, double
   return (merge ? 100.0 : 10.0) + 5.0 * CoveredSides(board, target) + jitter;
 }
 
-Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
+// The best drop for `unit` on the board; a unit already on the board only merges.
+void ConsiderDrops(const GridSystem& board, Unit* unit, bool onBoard, std::mt19937_64& random, Move& best) {
   std::uniform_real_distribution<double> jitter(0.0, 1.0);
-  Move best;
-  for (const eng::Ref<Unit>& ref : UnitPlacementSlot::Instance()->GetInSlotUnits()) {
-    Unit* offer = ref.Get();
-    if (!Ready(offer)) continue;
-    for (GridCell* cell : board.Cells()) {
-      const GridState state = cell->GetGridState();
-      const Unit* standing = cell->GetBaseUnit();
-      const bool merge =
-          state == GridState::Unit && Ready(standing) && UnitDropManager::CanMerge(offer, standing);
-      if (!merge && state != GridState::Empty) continue;
-      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
-        best = {offer, nullptr, cell, s};
-    }
+  for (GridCell* cell : board.Cells()) {
+    const GridState state = cell->GetGridState();
+    const Unit* standing = cell->GetBaseUnit();
+    if (standing == unit) continue;
+    const bool merge =
+        state == GridState::Unit && Ready(standing) && UnitDropManager::CanMerge(unit, standing);
+    if (!merge && (onBoard || state != GridState::Empty)) continue;
+    if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
+      best = {unit, nullptr, cell, s};
   }
+}
+
+Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
+  Move best;
+  for (const eng::Ref<Unit>& ref : UnitPlacementSlot::Instance()->GetInSlotUnits())
+    if (Ready(ref.Get())) ConsiderDrops(board, ref.Get(), false, random, best);
+  // Where the level lets placed units move again, board pairs merge too.
+  for (GridCell* cell : board.Cells())
+    if (Unit* standing = cell->GetBaseUnit(); cell->GetGridState() == GridState::Unit && Ready(standing))
+      ConsiderDrops(board, standing, true, random, best);
   return best;
+}
+
+// The level's price tag (the refill yard's refill) when the balance covers it, or null.
+CanBuyControl* AffordableTag() {
+  CanBuyControl* tag = eng::FindObjectOfType<CanBuyControl>();
+  return tag && MonetizationManager::CanPay(tag->buyPrice) ? tag : nullptr;
 }
 
 Move ChooseTap(const GridSystem& board, std::mt19937_64& random) {
@@ -108,6 +124,16 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
     Move move;
     if (board)
       move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, random) : ChooseTap(*board, random);
+    // Nothing to merge or place for a second: buy what the level sells.
+    if (!move.target && idleFrames >= 60)
+      if (CanBuyControl* tag = AffordableTag())
+        if (const auto at = GameSession::ScreenOf(tag->GetTransform().Position())) {
+          game.Tap(*at);
+          ++run.moves;
+          idleFrames = 0;
+          game.Frames(30);
+          continue;
+        }
     if (!move.target) {
       // Offers still flying in, a merge playing out, or nothing left to do: the game decides.
       game.Frames(6);

@@ -28,8 +28,8 @@ class GameEvents : public ::testing::Test {
     return listener;
   }
 
+  GameEvent event{"WaveAnnounced"};  // an asset: it outlives the scene's objects
   eng::Engine engine{eng::EngineOptions{.seed = 5}};
-  GameEvent event{"WaveAnnounced"};
   std::string heard;
 
  private:

@@ -34,8 +34,8 @@ class DataWidgets : public ::testing::Test {
     return writer;
   }
 
+  DataSO value{"Moves", DataValueTypes::Int, {"7", "5"}};  // an asset: it outlives the scene's objects
   eng::Engine engine{eng::EngineOptions{.seed = 3}};
-  DataSO value{"Moves", DataValueTypes::Int, {"7", "5"}};
 };
 
 TEST_F(DataWidgets, AWriterShowsTheValueByItsWriteType) {
