@@ -1,7 +1,9 @@
 #include "app/Commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 
 #include "engine/io/Json.h"
 #include "game/automation/Replay.h"
@@ -57,6 +59,26 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
   return 0;
 }
 
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The state texts list facts in a fixed order, so a line-by-line walk finds what changed.
+void WriteLineDifference(const std::string& before, const std::string& after, std::ostream& out) {
+  const std::vector<std::string> a = Lines(before), b = Lines(after);
+  for (const std::string& line : a)
+    if (std::find(b.begin(), b.end(), line) == b.end()) out << "- " << line << "\n";
+  for (const std::string& line : b)
+    if (std::find(a.begin(), a.end(), line) == a.end()) out << "+ " << line << "\n";
+}
+
+}  // namespace
+
 int RunReplayCommand(const Options& o, const std::filesystem::path& content, std::ostream& out,
                      std::ostream& err) {
   const auto replay = LoadReplay(o.file);
@@ -74,8 +96,14 @@ int RunReplayCommand(const Options& o, const std::filesystem::path& content, std
   const std::string& recorded = replay.Value().finalStateHash;
   if (recorded.empty() || recorded == played.Value().stateHash) return 0;
   err << "mergekeep: " << o.file << ": the recording ended in state " << recorded << ", the replay in "
-      << played.Value().stateHash << "; the replay's final state:\n"
-      << played.Value().stateText;
+      << played.Value().stateHash << "\n";
+  const std::string& was = replay.Value().finalStateText;
+  if (was.empty()) {
+    err << "the replay's final state:\n" << played.Value().stateText;
+  } else {
+    err << "where they differ (- recorded, + replayed):\n";
+    WriteLineDifference(was, played.Value().stateText, err);
+  }
   return 1;
 }
 

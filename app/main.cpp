@@ -189,11 +189,11 @@ int main(int argc, char** argv) {
   engine.Scenes().LoadScene(mk::kStartSceneIndex);
 
   std::optional<mk::ReplayRecorder> recorder;
-  if (o.record) recorder.emplace(engine, std::move(recording));
+  if (o.record) recorder.emplace(engine, *content.Value(), std::move(recording));
   const int status = o.headless ? RunHeadless(engine, *o.frames)
                                 : RunWindowed(engine, o, sound, recorder ? &*recorder : nullptr);
   if (recorder) {
-    recorder->Recorded().finalStateHash = mk::HashText(mk::StateHash(*content.Value()));
+    recorder->Finish();
     if (const auto saved = mk::SaveReplay(recorder->Recorded(), *o.record); !saved) {
       std::fprintf(stderr, "mergekeep: %s\n", saved.Error().c_str());
       engine.Quit();

@@ -118,6 +118,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
   if (_quitRequested) return;
   _quitRequested = true;
+  Quitting.Raise();
   _world->BroadcastQuit();
 }
 

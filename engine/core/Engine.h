@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/core/Backend.h"
+#include "engine/core/Event.h"
 #include "engine/time/Time.h"
 
 namespace eng {
@@ -64,6 +65,8 @@ class Engine {
   bool Paused() const { return _paused; }
   void Quit();
   bool QuitRequested() const { return _quitRequested; }
+  // Raised once by Quit, before the world hears of it (a recorder takes the state here).
+  Event<> Quitting;
 
  private:
   void StepPhysics();

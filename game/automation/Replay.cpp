@@ -17,6 +17,8 @@ eng::Json ReplayToJson(const Replay& r) {
   for (const auto& [name, text] : r.saves) saves[name] = text;
   eng::Json sizes = eng::Json::array();
   for (const auto& s : r.sizes) sizes.push_back({s.frame, s.width, s.height});
+  eng::Json pauses = eng::Json::array();
+  for (const auto& p : r.pauses) pauses.push_back({p.frame, p.paused});
   eng::Json inputs = eng::Json::array();
   for (const auto& i : r.inputs)
     inputs.push_back({i.frame, static_cast<int>(i.event.Kind), i.event.Position.x, i.event.Position.y,
@@ -26,9 +28,12 @@ eng::Json ReplayToJson(const Replay& r) {
           {"contentHash", r.contentHash},
           {"window", {r.screenWidth, r.screenHeight}},
           {"finalStateHash", r.finalStateHash},
+          {"finalState", r.finalStateText},
+          {"quitFrame", r.quitFrame},
           {"saves", saves},
           {"sizes", sizes},
           {"inputs", inputs},
+          {"pauses", pauses},
           {"deltas", r.deltas}};
 }
 
@@ -45,6 +50,8 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
     return bad("contentHash", "expected a text");
   r.contentHash = j["contentHash"].get<std::string>();
   r.finalStateHash = j.value("finalStateHash", "");
+  if (j.contains("finalState") && !j["finalState"].is_string()) return bad("finalState", "expected a text");
+  r.finalStateText = j.value("finalState", "");
   const eng::Json& w = j.value("window", eng::Json());
   if (!w.is_array() || w.size() != 2 || !w[0].is_number_integer() || !w[1].is_number_integer())
     return bad("window", "expected [width, height]");
@@ -89,6 +96,19 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
          {static_cast<eng::InputEventKind>(e[1].get<int>()), eng::Vec2{e[2].get<float>(), e[3].get<float>()},
           static_cast<eng::Key>(e[4].get<int>())}});
   }
+  for (std::size_t i = 0; j.contains("pauses") && i < j["pauses"].size(); ++i) {
+    const eng::Json& p = j["pauses"][i];
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number_integer() || p[0].get<std::int64_t>() < 1 ||
+        p[0].get<std::int64_t>() > frames || !p[1].is_boolean())
+      return bad("pauses[" + std::to_string(i) + "]", "expected [frame, paused]");
+    r.pauses.push_back({p[0].get<std::int64_t>(), p[1].get<bool>()});
+  }
+  if (j.contains("quitFrame")) {
+    const eng::Json& q = j["quitFrame"];
+    if (!q.is_number_integer() || q.get<std::int64_t>() < 0 || q.get<std::int64_t>() > frames)
+      return bad("quitFrame", "expected a frame of the recording, or 0");
+    r.quitFrame = q.get<std::int64_t>();
+  }
   return r;
 }
 
@@ -115,18 +135,41 @@ std::map<std::string, std::string> ReadSaves(const std::filesystem::path& folder
   return saves;
 }
 
-ReplayRecorder::ReplayRecorder(eng::Engine& engine, Replay start)
-    : _replay(std::move(start)), _width(eng::Screen::Width()), _height(eng::Screen::Height()) {
+ReplayRecorder::ReplayRecorder(eng::Engine& engine, const GameContent& content, Replay start)
+    : _engine(engine),
+      _content(content),
+      _replay(std::move(start)),
+      _width(eng::Screen::Width()),
+      _height(eng::Screen::Height()),
+      _paused(engine.Paused()) {
   _replay.screenWidth = _width;
   _replay.screenHeight = _height;
   _applied = engine.GetInput().EventApplied.Subscribe([this](const eng::InputEvent& e) {
     _replay.inputs.push_back({eng::Time::FrameCount(), e});
   });
+  _quitting = engine.Quitting.Subscribe([this] {
+    _replay.quitFrame = static_cast<std::int64_t>(_replay.deltas.size());
+    TakeFinalState();
+  });
+}
+
+void ReplayRecorder::TakeFinalState() {
+  _replay.finalStateHash = HashText(StateHash(_content));
+  _replay.finalStateText = StateText(_content);
+}
+
+void ReplayRecorder::Finish() {
+  if (_replay.quitFrame == 0) TakeFinalState();
 }
 
 void ReplayRecorder::BeforeFrame(float delta) { _replay.deltas.push_back(delta); }
 
 void ReplayRecorder::AfterFrame() {
+  // The window's focus pauses the app during a frame's event pump; the replay pauses before that frame.
+  if (_engine.Paused() != _paused && _replay.quitFrame == 0) {
+    _paused = _engine.Paused();
+    _replay.pauses.push_back({static_cast<std::int64_t>(_replay.deltas.size()), _paused});
+  }
   // The window reports a new size at the start of a frame; the replay sets it before that frame.
   if (eng::Screen::Width() == _width && eng::Screen::Height() == _height) return;
   _width = eng::Screen::Width();
@@ -154,9 +197,12 @@ eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesyste
       return eng::Fail(written.Error());
   std::string error;
   if (!game.Start(error)) return eng::Fail("the game did not start: " + error);
-  std::size_t nextInput = 0, nextSize = 0;
+  std::size_t nextInput = 0, nextSize = 0, nextPause = 0;
   for (std::size_t i = 0; i < replay.deltas.size(); ++i) {
     const auto frame = static_cast<std::int64_t>(i + 1);
+    if (replay.quitFrame > 0 && frame >= replay.quitFrame) break;
+    for (; nextPause < replay.pauses.size() && replay.pauses[nextPause].frame == frame; ++nextPause)
+      game.GetEngine().SetPaused(replay.pauses[nextPause].paused);
     for (; nextSize < replay.sizes.size() && replay.sizes[nextSize].frame == frame; ++nextSize)
       eng::Screen::SetSize(replay.sizes[nextSize].width, replay.sizes[nextSize].height);
     for (; nextInput < replay.inputs.size() && replay.inputs[nextInput].frame == frame; ++nextInput)

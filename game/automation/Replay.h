@@ -20,6 +20,8 @@ class Engine;
 
 namespace mk {
 
+class GameContent;
+
 struct Replay {
   std::uint64_t seed = 0;
   std::string contentHash;                   // HashText of ContentHash
@@ -36,7 +38,16 @@ struct Replay {
     eng::InputEvent event;
   };
   std::vector<Input> inputs;
+  struct Pause {
+    std::int64_t frame;  // the app was sent away (or came back) before this frame
+    bool paused;
+  };
+  std::vector<Pause> pauses;
+  // The frame in which the app was closed (its state is taken as the close began; the replay stops
+  // before it); 0 when the session ended otherwise.
+  std::int64_t quitFrame = 0;
   std::string finalStateHash;  // the state when recording stopped; empty when unknown
+  std::string finalStateText;  // the same state, one fact a line, to show what a replay missed
 };
 
 eng::Json ReplayToJson(const Replay& replay);
@@ -52,15 +63,23 @@ std::map<std::string, std::string> ReadSaves(const std::filesystem::path& folder
 // AfterFrame() after it; input events are taken as the engine applies them.
 class ReplayRecorder {
  public:
-  ReplayRecorder(eng::Engine& engine, Replay start);
+  // `content` is what the final state is read from.
+  ReplayRecorder(eng::Engine& engine, const GameContent& content, Replay start);
   void BeforeFrame(float delta);
   void AfterFrame();
+  // The final state, unless the app's close already took it (closing resets values in memory).
+  void Finish();
   Replay& Recorded() { return _replay; }
 
  private:
+  void TakeFinalState();
+
+  eng::Engine& _engine;
+  const GameContent& _content;
   Replay _replay;
-  eng::Subscription _applied;
+  eng::Subscription _applied, _quitting;
   int _width, _height;
+  bool _paused = false;
 };
 
 struct ReplayOutcome {

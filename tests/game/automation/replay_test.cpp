@@ -22,7 +22,8 @@ eng::Vec2 At(const std::string& text) {
   return screen.value_or(eng::Vec2{0.f});
 }
 
-// Boots through the loading scene as the program does, merges a chick and places an offer.
+// Boots through the loading scene as the program does, merges a chick, places an offer and closes
+// the app, as a player's session ends.
 Replay RecordSession() {
   SessionOptions options;
   options.contentDir = kContent;
@@ -35,7 +36,7 @@ Replay RecordSession() {
   start.saves = ReadSaves(game.DataDir());
   std::string error;
   EXPECT_TRUE(game.Start(error)) << error;
-  ReplayRecorder recorder(game.GetEngine(), start);
+  ReplayRecorder recorder(game.GetEngine(), game.Content(), start);
   game.beforeFrame = [&](float delta) { recorder.BeforeFrame(delta); };
   game.afterFrame = [&] { recorder.AfterFrame(); };
   for (int i = 0; i < 180; ++i) game.Tick(i % 3 ? 1.f / 60.f : 1.f / 30.f);  // a window's uneven frames
@@ -45,7 +46,17 @@ Replay RecordSession() {
   game.Drag(At("slot 0"), At("drop 0,4"), 0.3f);
   game.Seconds(1.f);
   EXPECT_NE(StateText(game.Content()), before) << "the drags changed the board";
-  recorder.Recorded().finalStateHash = HashText(StateHash(game.Content()));
+
+  // The window closes during a frame's event pump; closing puts the values back in memory.
+  const std::string beforeClose = StateText(game.Content());
+  game.beforeFrame = [&](float delta) {
+    recorder.BeforeFrame(delta);
+    game.GetEngine().Quit();
+  };
+  game.Tick(1.f / 60.f);
+  recorder.Finish();
+  EXPECT_EQ(recorder.Recorded().finalStateText, beforeClose) << "the state as the close began";
+  EXPECT_EQ(recorder.Recorded().quitFrame, static_cast<std::int64_t>(recorder.Recorded().deltas.size()));
   return recorder.Recorded();
 }
 
