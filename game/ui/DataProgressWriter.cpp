@@ -22,10 +22,10 @@ void DataProgressWriter::Write() {
     const float target = std::clamp(value / total, 0.f, total);
     eng::Ref<DataProgressWriter> self(this);
     eng::UiTween::Fill(*bar, target, kFillSeconds).OnComplete([self] {
-      if (DataProgressWriter* writer = self.Get()) writer->uiElements.uiShine.Raise();
+      if (DataProgressWriter* writer = self.Get()) PlayShines(writer->uiElements.uiShine);
     });
   } else {
-    uiElements.uiShine.Raise();
+    PlayShines(uiElements.uiShine);
   }
   if (eng::Image* icon = uiElements.icon.Get()) ShakeIcon(icon->GetTransform());
 }

@@ -3,10 +3,13 @@
 // shakes. Drawn when created and on every raise; nothing while the total is 0.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 #include "game/data/IDataEventListener.h"
+#include "game/ui/UiShine.h"
 
 namespace mk {
 
@@ -19,7 +22,7 @@ class DataProgressWriter : public eng::Component, public IDataEventListener {
   struct UiElements {
     eng::Ref<eng::Image> progressBar;  // optional
     eng::Ref<eng::Image> icon;         // optional
-    eng::Event<> uiShine;              // each handler plays one shine effect
+    std::vector<eng::Ref<UiShine>> uiShine;  // the screen's shine effects
   };
   UiElements uiElements;
   BaseData* baseDataSO = nullptr;

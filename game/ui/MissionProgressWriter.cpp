@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/data/PrefabData.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/DataWidgetAnims.h"
 
 namespace mk {
 namespace {
@@ -70,24 +71,12 @@ void MissionProgressWriter::WriteProgress() {
     eng::Tween::Kill(bar);
     eng::Ref<MissionProgressWriter> self(this);
     eng::UiTween::Fill(*bar, Ratio(current, amount), kFillSeconds).OnComplete([self] {
-      if (MissionProgressWriter* me = self.Get()) me->PlayShines();
+      if (MissionProgressWriter* me = self.Get()) PlayShines(me->uiElements.uiShinies);
     });
   } else {
-    PlayShines();
+    PlayShines(uiElements.uiShinies);
   }
-  if (eng::Image* icon = uiElements.icon.Get()) {
-    eng::Transform& t = icon->GetTransform();
-    eng::Tween::Kill(t);
-    t.SetLocalScale(eng::Vec3(1.f));
-    eng::Tween::ShakeScale(t, kShakeSeconds, 0.5f, 1, 0.f, true).OnComplete([&t] {
-      t.SetLocalScale(eng::Vec3(1.f));
-    });
-  }
-}
-
-void MissionProgressWriter::PlayShines() {
-  for (const eng::Ref<UiShine>& shine : uiElements.uiShinies)
-    if (UiShine* s = shine.Get()) s->Play();
+  if (eng::Image* icon = uiElements.icon.Get()) ShakeIcon(icon->GetTransform());
 }
 
 }  // namespace mk

@@ -22,7 +22,6 @@ namespace mk {
 class MissionProgressWriter : public eng::Component {
  public:
   static constexpr float kFillSeconds = 0.25f;
-  static constexpr float kShakeSeconds = 0.1f;
 
   UIDataWriteType writeType = UIDataWriteType::currentMax;
   struct UiElements {
@@ -50,7 +49,6 @@ class MissionProgressWriter : public eng::Component {
  private:
   void WriteProgress();
   void Listen();
-  void PlayShines();
 
   MissionData* _missionData = nullptr;
   eng::Subscription _updated;

@@ -18,4 +18,9 @@ void UiShine::Play() {
   eng::UiTween::Fade(*image, 0.f, kSeconds).SetEase(eng::Ease::OutQuad);
 }
 
+void PlayShines(const std::vector<eng::Ref<UiShine>>& shines) {
+  for (const eng::Ref<UiShine>& shine : shines)
+    if (UiShine* s = shine.Get()) s->Play();
+}
+
 }  // namespace mk

@@ -1,6 +1,8 @@
 // A shine over an image: a bright flash that fades out, started with one Play.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 
@@ -20,5 +22,8 @@ class UiShine : public eng::Component {
  private:
   int _plays = 0;
 };
+
+// Plays every shine of a widget that still exists.
+void PlayShines(const std::vector<eng::Ref<UiShine>>& shines);
 
 }  // namespace mk

@@ -12,6 +12,7 @@
 #include "game/ui/DataAlert.h"
 #include "game/ui/DataEventListener.h"
 #include "game/ui/DataProgressWriter.h"
+#include "game/ui/UiShine.h"
 #include "game/ui/DataWriteWithAnim.h"
 #include "game/ui/DataWriter.h"
 
@@ -93,31 +94,31 @@ TEST_F(DataWidgets, AProgressBarGlidesToItsShareThenShinesAndDrawsNothingWithout
   eng::RectTransform* r = eng::CreateUiObject("Bar");
   auto* bar = r->GetGameObject().AddComponent<eng::Image>();
   bar->FillAmount = 0.f;
-  int shines = 0;
+  UiShine* shine = eng::CreateGameObject("Shine")->AddComponent<UiShine>();
   DataProgressWriter* writer = nullptr;
-  eng::Subscription shine;
   {
     eng::BuildScope scope;
     writer = eng::CreateGameObject("Progress")->AddComponent<DataProgressWriter>();
     writer->uiElements.progressBar = bar;
     writer->baseDataSO = &value;
-    shine = writer->uiElements.uiShine.Subscribe([&] { ++shines; });
+    writer->uiElements.uiShine.emplace_back(shine);
   }
+  auto shines = [&] { return shine->PlayCount(); };
   Frames(30);
   EXPECT_EQ(bar->FillAmount, 0.f);
-  EXPECT_EQ(shines, 0);
+  EXPECT_EQ(shines(), 0);
 
   value.SetTotalValue("4");
   Frames(5);
   EXPECT_GT(bar->FillAmount, 0.f);
-  EXPECT_EQ(shines, 0);
+  EXPECT_EQ(shines(), 0);
   Frames(12);  // 0.25 s in all
   EXPECT_FLOAT_EQ(bar->FillAmount, 0.75f);
-  EXPECT_EQ(shines, 1);
+  EXPECT_EQ(shines(), 1);
 
   writer->uiElements.progressBar = nullptr;  // without a bar the shines play at once
   value.SetUpdate("1");
-  EXPECT_EQ(shines, 2);
+  EXPECT_EQ(shines(), 2);
 }
 
 TEST_F(DataWidgets, AnEventListenerRunsOnItsFirstFrameAndOnEveryRaise) {
