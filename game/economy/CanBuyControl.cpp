@@ -5,9 +5,9 @@
 #include "engine/tween/Tween.h"
 #include "game/data/BaseData.h"
 #include "game/data/UiPrefabData.h"
-#include "game/economy/ItemIcon.h"
 #include "game/economy/MonetizationManager.h"
 #include "game/templates/PrefabCreatorScript.h"
+#include "game/ui/UiBuild.h"
 
 namespace mk {
 namespace {
@@ -27,11 +27,8 @@ void CanBuyControl::Awake() {
   const auto* currency = dynamic_cast<const UiPrefabData*>(buyPrice.prefabData);
   _balance = currency ? currency->baseData : nullptr;
   if (_balance) _balance->RegisterListener(this);
-  if (eng::Image* icon = childElements.iconRenderer.Get(); icon && buyPrice.prefabData) {
-    const ItemIcon look = IconOf(*buyPrice.prefabData);
-    icon->Sprite = look.sprite;
-    icon->Color = look.color;
-  }
+  if (eng::Image* icon = childElements.iconRenderer.Get(); icon && buyPrice.prefabData)
+    uibuild::ShowItemIcon(*icon, *buyPrice.prefabData);
   if (eng::Text* price = childElements.priceTmp.Get()) price->Value = std::to_string(buyPrice.value);
   OnEventRaised();
 }

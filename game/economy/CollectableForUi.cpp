@@ -1,18 +1,15 @@
 #include "game/economy/CollectableForUi.h"
 
 #include "game/data/PrefabData.h"
-#include "game/economy/ItemIcon.h"
 #include "game/economy/MonetizationManager.h"
+#include "game/ui/UiBuild.h"
 
 namespace mk {
 
 void CollectableForUi::SetData(std::shared_ptr<EventData> newData) {
   data = std::move(newData);
   eng::Image* image = icon.Get();
-  if (!image || !data || !data->prefabData) return;
-  const ItemIcon look = IconOf(*data->prefabData);
-  image->Sprite = look.sprite;
-  image->Color = look.color;
+  if (image && data && data->prefabData) uibuild::ShowItemIcon(*image, *data->prefabData);
 }
 
 void CollectableForUi::OnDestroy() {

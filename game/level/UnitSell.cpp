@@ -9,17 +9,14 @@
 #include "game/economy/MonetizationManager.h"
 #include "game/level/UnitSellAction.h"
 #include "game/templates/PrefabCreatorScript.h"
-#include "game/templates/VisualIcon.h"
+#include "game/ui/UiBuild.h"
 #include "game/units/Unit.h"
 
 namespace mk {
 
 void UnitSell::Start() {
-  if (childElements.iconRenderer && sellPrice.prefabData) {
-    const PrefabData& item = *sellPrice.prefabData;
-    IconSprite(item);  // draws it on first use
-    childElements.iconRenderer->Sprite = item.icon.empty() ? "icon:" + item.Name() : item.icon;
-  }
+  if (eng::Image* icon = childElements.iconRenderer.Get(); icon && sellPrice.prefabData)
+    uibuild::ShowItemIcon(*icon, *sellPrice.prefabData);
   if (childElements.priceTmp) childElements.priceTmp->Value = "+" + std::to_string(sellPrice.value);
 }
 
