@@ -1,6 +1,9 @@
 #include "game/economy/LevelMissionController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/routine/Waits.h"
 #include "game/economy/LevelTimer.h"
 #include "game/economy/MissionEventListener.h"
 #include "game/economy/MonetizationManager.h"
@@ -57,6 +60,13 @@ void LevelMissionController::SetLevelMission(std::vector<MissionData>& newLevelM
     _missionUpdated[kind] = mission.data.SubscribeDataUpdated([this] { CheckMissionsDone(); });
   }
 
+  // A board saved after its last goal was met but before the level ended
+  // (the app closed during the win) would never hear another update.
+  const bool allMet = std::all_of(_levelMissions.begin(), _levelMissions.end(), [](const auto& entry) {
+    return entry.second->data.value >= entry.second->missionAmount;
+  });
+  if (allMet) StartRoutine(CompleteMetGoalsIe());
+
   if (LevelProgressUi* progress = LevelProgressUi::Instance())
     progress->SetProgressBarSettings(newLevelMissions);
   GoalTargetUi* intro = GoalTargetUi::Instance();
@@ -79,6 +89,11 @@ void LevelMissionController::MissionCollectEventRaised(const PrefabData* item, M
   const auto found = _levelMissions.find(item);
   if (found == _levelMissions.end() || found->second->missionType != missionType) return;
   MonetizationManager::Instance()->GiveReward(found->second->data, 1, itemObj);
+}
+
+eng::Routine LevelMissionController::CompleteMetGoalsIe() {
+  co_await eng::NextFrame();  // after the level has started
+  CheckMissionsDone();
 }
 
 void LevelMissionController::CheckMissionsDone() {

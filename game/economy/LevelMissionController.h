@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
 #include "game/economy/MissionData.h"
 
 namespace mk {
@@ -36,6 +37,7 @@ class LevelMissionController : public eng::Component {
  private:
   // The level's end may empty the board record the goals live in.
   void DropMissions();
+  eng::Routine CompleteMetGoalsIe();
   void MissionCollectEventRaised(const PrefabData* item, MissionType missionType, eng::GameObject* itemObj);
 
   std::map<const PrefabData*, MissionData*> _levelMissions;
