@@ -2,11 +2,13 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/input/UnitBaseMovement.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneManageTool.h"
@@ -18,6 +20,7 @@ namespace {
 // Above and behind the board's first rows (the board grows along +z), looking down the board.
 constexpr eng::Vec3 kCameraOffset{0.f, 30.f, -12.f};
 constexpr eng::Vec3 kCameraTarget{0.f, 0.f, 6.5f};
+constexpr eng::Vec3 kDragSurface{60.f, 0.05f, 60.f};  // well past what the camera shows
 
 }  // namespace
 
@@ -49,6 +52,14 @@ GameSceneObjects BuildGameScene() {
   grass->MeshData = GameMeshes().Plane({240.f, 240.f});
   grass->SharedMaterial = GamePaint({0.46f, 0.72f, 0.34f});
   grass->CastShadows = false;
+
+  // The grass round the board is drag surface too: a held unit rides ahead
+  // of the finger, so reaching the front row needs the finger below the board;
+  // released off the board it is refused and glides back.
+  eng::GameObject* surface = eng::CreateGameObject("DragSurface");
+  surface->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
+  surface->GetTransform().SetPosition({0.f, -0.05f, kCameraTarget.z});
+  surface->AddComponent<eng::BoxCollider>(kDragSurface);
 
   made.grid = eng::CreateGameObject("Grid");
 
