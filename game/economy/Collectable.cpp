@@ -56,7 +56,7 @@ void Collectable::GiveReward() {
     flying->SetAmount(amount);
   else
     MonetizationManager::Deliver(collectableData, amount);  // nowhere to fly: the amount still arrives
-  collectableData.reset();  // handed over
+  collectableData.reset();                                  // handed over
   eng::Destroy(&GetGameObject());
 }
 

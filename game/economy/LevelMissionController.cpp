@@ -38,7 +38,8 @@ void LevelMissionController::OnDisable() {
 
 void LevelMissionController::DropMissions() {
   if (MonetizationManager::HasInstance())
-    for (const auto& [kind, mission] : _levelMissions) MonetizationManager::Instance()->ForgetRecord(&mission->data);
+    for (const auto& [kind, mission] : _levelMissions)
+      MonetizationManager::Instance()->ForgetRecord(&mission->data);
   _missionUpdated.clear();
   _levelMissions.clear();
 }

@@ -66,7 +66,7 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
   };
 
   std::map<const PrefabData*, std::vector<DataMove>> _rewardsDic;
-  std::list<Unsent> _unsent;  // rewards whose pieces are still being made
+  std::list<Unsent> _unsent;              // rewards whose pieces are still being made
   std::set<const EventData*> _forgotten;  // compared, never read
 };
 

@@ -11,10 +11,10 @@
 #include "game/ui/IngameUiBuilder.h"
 #include "game/ui/LevelCompleteUi.h"
 #include "game/ui/LevelFailUi.h"
-#include "game/ui/ScoreManager.h"
-#include "game/ui/SettingsUI.h"
 #include "game/ui/LevelProgressUi.h"
 #include "game/ui/MoveableUi.h"
+#include "game/ui/ScoreManager.h"
+#include "game/ui/SettingsUI.h"
 #include "game/ui/UiManager.h"
 
 namespace mk {

@@ -20,8 +20,8 @@ class DataProgressWriter : public eng::Component, public IDataEventListener {
   static constexpr float kFillSeconds = 0.25f;
 
   struct UiElements {
-    eng::Ref<eng::Image> progressBar;  // optional
-    eng::Ref<eng::Image> icon;         // optional
+    eng::Ref<eng::Image> progressBar;        // optional
+    eng::Ref<eng::Image> icon;               // optional
     std::vector<eng::Ref<UiShine>> uiShine;  // the screen's shine effects
   };
   UiElements uiElements;

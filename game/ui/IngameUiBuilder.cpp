@@ -19,9 +19,9 @@
 #include "game/ui/DataMovePosition.h"
 #include "game/ui/DataWriter.h"
 #include "game/ui/IngameUi.h"
-#include "game/ui/UiBuild.h"
 #include "game/ui/MoveableUi.h"
 #include "game/ui/SafeAreaPanel.h"
+#include "game/ui/UiBuild.h"
 #include "game/ui/UiManager.h"
 
 namespace mk {

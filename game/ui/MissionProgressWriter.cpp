@@ -5,8 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/PrefabData.h"
-#include "game/ui/UiBuild.h"
 #include "game/ui/DataWidgetAnims.h"
+#include "game/ui/UiBuild.h"
 
 namespace mk {
 namespace {

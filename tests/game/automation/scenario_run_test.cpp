@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "step 1 (expect cell) failed: cell 9,9: expected a cell there, found none on the board"},
         Failing{R"({"expect": "data", "name": "Coin", "value": "5"})",
                 "step 1 (expect data) failed: data Coin value: expected \"5\", found \"100\""},
-        Failing{
-            R"({"expect": "screen", "name": "LevelFail"})",
-            "step 1 (expect screen) failed: screen LevelFail: expected open, found closed (open: [Coin, TargetUi])"},
+        Failing{R"({"expect": "screen", "name": "LevelFail"})",
+                "step 1 (expect screen) failed: screen LevelFail: expected open, found closed (open: [Coin, "
+                "TargetUi])"},
         Failing{R"({"expect": "log", "line": "On Dropped!"})",
                 "step 1 (expect log) failed: log line \"On Dropped!\": expected seen, found not seen"},
         Failing{R"({"expect": "level", "is": "complete"})",

@@ -6,11 +6,11 @@
 #include "engine/input/Input.h"
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/UnitData.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
-#include "game/data/UnitData.h"
 #include "game/units/Unit.h"
 #include "tests/game/flows/GameHarness.h"
 #include "tests/game/flows/PointerPlay.h"
@@ -35,7 +35,9 @@ TEST(TapMoveFlow, TappingAStackThenAnEmptyCellSendsTheWholeStackThere) {
   GridCell* empty = board.GetGridCell({-1, 2});
   ASSERT_EQ(stack->GetUnitList()->size(), 3u);
   ASSERT_EQ(empty->GetGridState(), GridState::Empty);
-  const auto top = [&](GridCell* c) { return board.GetWorldPosition(c->GetGridPosition()) + eng::Vec3{0.f, 1.f, 0.f}; };
+  const auto top = [&](GridCell* c) {
+    return board.GetWorldPosition(c->GetGridPosition()) + eng::Vec3{0.f, 1.f, 0.f};
+  };
 
   Tap(game, top(stack));
   Tap(game, top(empty));

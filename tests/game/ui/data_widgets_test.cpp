@@ -12,9 +12,9 @@
 #include "game/ui/DataAlert.h"
 #include "game/ui/DataEventListener.h"
 #include "game/ui/DataProgressWriter.h"
-#include "game/ui/UiShine.h"
 #include "game/ui/DataWriteWithAnim.h"
 #include "game/ui/DataWriter.h"
+#include "game/ui/UiShine.h"
 
 namespace mk {
 namespace {
