@@ -11,6 +11,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
 #include "game/level/LevelSettingsManager.h"
+#include "game/ui/GridCameraController.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -45,6 +46,10 @@ void LevelCreateManager::CreateLevel(LevelSO* levelSo) {
         "LevelCreateManager: no LevelSettingsManager on its object; the mode's objects are missing");
 
   _gridManager->CreateGrid(*_gridSettings);
+  if (GridCameraController::HasInstance()) {
+    const BoardSettings& board = _gridSettings->boardSettings;
+    GridCameraController::Instance()->FrameBoard(static_cast<float>(board.gridWidth) * board.gridCellSize.x);
+  }
 
   if (_boardData->initialGridBoardData.empty()) {
     eng::Log::Info("Using Fresh Data!");

@@ -74,6 +74,23 @@ TEST_F(PresentationTest, CameraRigFollowsToTheRowAndALaterMoveReplacesTheFirst) 
   EXPECT_FALSE(eng::Tween::IsTweening(rig->GetTransform()));
 }
 
+TEST_F(PresentationTest, AWideBoardBacksTheCameraAwayAlongItsViewAndANarrowOneKeepsTheSceneFraming) {
+  eng::GameObject* rig = eng::CreateGameObject("rig");
+  auto* follow = rig->AddComponent<GridCameraController>();
+  eng::GameObject* cam = eng::CreateGameObject("cam", &rig->GetTransform());
+  cam->AddComponent<eng::Camera>();
+  cam->GetTransform().SetLocalPosition({0.f, 30.f, -12.f});
+  const struct {
+    float width;
+    eng::Vec3 at;
+  } cases[] = {{10.f, {0.f, 30.f, -12.f}}, {14.f, {0.f, 42.f, -16.8f}}, {8.f, {0.f, 30.f, -12.f}}};
+  for (const auto& c : cases) {
+    follow->FrameBoard(c.width);
+    const eng::Vec3 at = cam->GetTransform().LocalPosition();
+    EXPECT_NEAR(glm::distance(at, c.at), 0.f, 1e-4f) << "board " << c.width << " wide";
+  }
+}
+
 TEST_F(PresentationTest, CameraSetGivesAWorldCanvasTheMainCamera) {
   eng::GameObject* cam = eng::CreateGameObject("cam");
   cam->SetTag("MainCamera");
