@@ -12,6 +12,7 @@
 #include "game/economy/DefaultCollectable.h"
 #include "game/economy/DefaultCollectableUi.h"
 #include "game/level/WorkActionPlayer.h"
+#include "game/templates/PriceCard.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/UiBuild.h"
@@ -25,8 +26,6 @@ using namespace uibuild;
 constexpr float kSpinSpeed = 150.f;
 constexpr float kUiPieceSide = 96.f;
 // The price tag, in canvas units, and world units per canvas unit.
-constexpr eng::Vec2 kTagSize{270.f, 270.f};
-constexpr float kTagWorldScale = 0.01f;
 
 // The tag holds its button's click for as long as it lives.
 struct ClickLink : eng::Component {
@@ -77,19 +76,6 @@ eng::GameObject* BuildCollectableUi(const TemplateArgs&) {
   return &rect->GetGameObject();
 }
 
-// A world canvas standing on the ground at the template's place, turned to the camera.
-eng::RectTransform* TagCanvas(eng::GameObject* root) {
-  eng::RectTransform* rect = eng::CreateUiObject("TagCanvas");
-  rect->GetTransform().SetParent(&root->GetTransform(), false);
-  rect->SetPivot({0.5f, 0.f});
-  rect->SetSizeDelta(kTagSize);
-  auto* canvas = rect->GetGameObject().AddComponent<eng::Canvas>();
-  canvas->RenderMode = eng::CanvasRenderMode::WorldSpace;
-  canvas->WorldScale = kTagWorldScale;
-  canvas->FaceCamera = true;
-  return rect;
-}
-
 eng::GameObject* BuildRefillPriceTag(const TemplateArgs& args) {
   const eng::Json& p = args.parameters;
   eng::BuildScope scope;
@@ -104,27 +90,16 @@ eng::GameObject* BuildRefillPriceTag(const TemplateArgs& args) {
   if (!tag->buyPrice.prefabData) eng::Log::Warning("RefillPriceTag: no item '" + item + "' to pay with");
   tag->buyPrice.value = Param(p, "price", 10);
 
-  eng::RectTransform* canvas = TagCanvas(root);
-  eng::RectTransform* face = Stretch("Tag", canvas);
-  Pill(face, kCream, kGreen);
-  eng::Image* hit = Paint(Stretch("Hit", face), "", eng::Vec4{0.f});
+  const PriceCard card = BuildPriceCard(root, "Refill");
+  eng::Image* hit = Paint(Stretch("Hit", card.face), "", eng::Vec4{0.f});
   hit->RaycastTarget = true;  // the whole tag takes the press
-  auto* button = face->GetGameObject().AddComponent<eng::Button>();
+  auto* button = card.face->GetGameObject().AddComponent<eng::Button>();
   button->TargetGraphic = hit;
-  eng::Text* title =
-      Label(Placed("Title", face, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -24.f}, {250.f, 100.f}), kInk, 70.f);
-  title->Value = "Refill";
-  eng::RectTransform* priceRow = Placed("Price", face, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 34.f}, {230.f, 100.f});
-  eng::Image* icon = Paint(Placed("Icon", priceRow, {0.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {100.f, 100.f}),
-                           "", eng::Vec4{1.f});
-  icon->PreserveAspect = true;
-  eng::Text* price =
-      Label(Placed("Amount", priceRow, {1.f, 0.5f}, {1.f, 0.5f}, {-6.f, 0.f}, {130.f, 100.f}), kInk, 70.f);
 
-  tag->childElements.canvas = &canvas->GetGameObject();
-  tag->childElements.defaultState = &face->GetGameObject();
-  tag->childElements.iconRenderer = icon;
-  tag->childElements.priceTmp = price;
+  tag->childElements.canvas = &card.canvas->GetGameObject();
+  tag->childElements.defaultState = &card.face->GetGameObject();
+  tag->childElements.iconRenderer = card.icon;
+  tag->childElements.priceTmp = card.amount;
   const eng::Ref<WorkActionPlayer> refill(player);
   tag->buyEvent.push_back([refill] {
     if (refill) refill->PlayAction();

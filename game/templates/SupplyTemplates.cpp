@@ -1,4 +1,5 @@
 #include "game/templates/SupplyTemplates.h"
+#include "game/templates/PriceCard.h"
 
 #include <string>
 
@@ -174,6 +175,11 @@ eng::GameObject* BuildSellArea(const TemplateArgs& args) {
   coin.offset = {0.f, 0.09f, 0.f};
   pad.parts.push_back(coin);
   BuildVisualModel(pad, &root->GetTransform(), cell);
+  // Its card stands behind the pad, so the pad stays free to drop on.
+  const PriceCard card = BuildPriceCard(root, "Sell");
+  card.canvas->GetTransform().SetLocalPosition({0.f, 0.f, 0.55f * cell});
+  sell->childElements.iconRenderer = card.icon;
+  sell->childElements.priceTmp = card.amount;
   auto* box = root->AddComponent<eng::BoxCollider>(eng::Vec3{cell, 0.2f * cell, cell});
   box->Center = {0.f, 0.05f * cell, 0.f};
   root->SetLayer(UnitBaseMovement::GameLayer(UnitBaseMovement::StopLayer));
