@@ -169,8 +169,7 @@ std::optional<eng::Vec2> ResolvePlace(const BoardPlace& place, std::string& erro
       error = "the screen " + place.name + " has no button";
       return std::nullopt;
     }
-    const auto corners = rect->WorldCorners();  // screen pixels
-    return eng::Vec2{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    return GameSession::CentreOf(*rect);
   }
   const auto world = PlaceWorldPoint(place, error);
   if (!world) return std::nullopt;

@@ -182,6 +182,11 @@ void GameSession::Drag(eng::Vec2 from, eng::Vec2 to, float seconds) {
   Frames(1);
 }
 
+eng::Vec2 GameSession::CentreOf(eng::RectTransform& element) {
+  const auto corners = element.WorldCorners();  // screen pixels
+  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
 std::optional<eng::Vec2> GameSession::ScreenOf(eng::Vec3 world) {
   const eng::Camera* camera = eng::Camera::Main();
   if (!camera) return std::nullopt;

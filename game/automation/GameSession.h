@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "game/boot/GameContent.h"
 
 namespace mk {
@@ -77,6 +78,8 @@ class GameSession {
   void Drag(eng::Vec2 from, eng::Vec2 to, float seconds);
   // The screen point of a world point through the main camera; nothing without one.
   static std::optional<eng::Vec2> ScreenOf(eng::Vec3 world);
+  // The middle of a screen element, where a finger presses it.
+  static eng::Vec2 CentreOf(eng::RectTransform& element);
 
   const SessionOptions& Options() const { return _options; }
   // The seed the next Start uses.

@@ -2,7 +2,6 @@
 // a button on screen.
 #pragma once
 
-#include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/grid/GridCell.h"
@@ -15,10 +14,7 @@ namespace mk::play {
 
 inline GridSystem& Board() { return *GridManager::Instance()->GetGridSystem(); }
 
-inline eng::Vec2 Screen(eng::Vec3 world) {
-  const eng::Vec3 s = eng::Camera::Main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
+inline eng::Vec2 Screen(eng::Vec3 world) { return GameSession::ScreenOf(world).value(); }
 
 // An offer of the kind standing on `cell`, or null.
 inline Unit* OfferLike(GridCell* cell) {
@@ -40,9 +36,7 @@ inline eng::Vec3 FingerFor(GridCell* cell) {
 
 // A press and release on the middle of the button.
 inline void Press(GameHarness& game, const eng::Button& button) {
-  const auto corners =
-      button.GetGameObject().GetComponent<eng::RectTransform>()->WorldCorners();  // screen pixels
-  game.Session().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+  game.Session().Tap(GameSession::CentreOf(*button.GetGameObject().GetComponent<eng::RectTransform>()));
 }
 
 }  // namespace mk::play

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/LevelManager.h"
@@ -28,13 +27,9 @@ TEST(LevelFailFlow, TheFailScreenPausesPlayAndItsButtonPlaysTheLevelAgain) {
 
   auto* retry = screen->canvas->GetComponentInChildren<eng::Button>();
   ASSERT_NE(retry, nullptr);
-  const auto corners = retry->GetGameObject().GetComponent<eng::RectTransform>()->WorldCorners();  // screen pixels
-  const eng::Vec2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   game.ClearLog();
-  eng::Input::Current().PushPointerDown(at);
-  game.Frames(1);
-  eng::Input::Current().PushPointerUp(at);
-  game.Frames(3);
+  game.Session().Tap(GameSession::CentreOf(*retry->GetGameObject().GetComponent<eng::RectTransform>()));
+  game.Frames(2);
   // The lost board was cleared, so the level starts over from its design.
   EXPECT_TRUE(game.Logged("Using Fresh Data!"));
   EXPECT_FALSE(UIEvents::IsPopupActive);

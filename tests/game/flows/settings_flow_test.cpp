@@ -9,7 +9,6 @@
 #include "engine/audio/SharedFeedback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/BaseData.h"
 #include "game/ui/SettingsUI.h"
@@ -44,12 +43,8 @@ std::string FileText(const std::filesystem::path& path) {
 void Tap(GameHarness& game, const char* objectName) {
   eng::GameObject* go = eng::World::Current().Find(objectName);
   ASSERT_NE(go, nullptr) << objectName;
-  const auto corners = go->GetComponent<eng::RectTransform>()->WorldCorners();
-  const eng::Vec2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-  eng::Input::Current().PushPointerDown(at);
+  game.Session().Tap(GameSession::CentreOf(*go->GetComponent<eng::RectTransform>()));
   game.Frames(1);
-  eng::Input::Current().PushPointerUp(at);
-  game.Frames(2);
 }
 
 TEST(SettingsFlow, TheSoundSwitchFlipsSavesAtOnceAndMutesTheEffectsAndUiGroups) {
