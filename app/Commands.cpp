@@ -38,7 +38,7 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
                        std::ostream& err) {
   SimulationOptions sim;
   sim.contentDir = content;
-  if (o.level) sim.levels = {*o.level};
+  if (o.level) sim.levelNames = {*o.level};
   sim.runs = o.runs;
   sim.seed = o.seed;
   sim.limits.moveCap = o.moveCap;

@@ -42,13 +42,13 @@ const char* kScriptUsage =
     "2 for a malformed file (naming the file and the JSON path).\n";
 
 const char* kSimulateUsage =
-    "Usage: mergekeep simulate [--level ID|all] [--runs N] [--seed S] [--move-cap N] [--json]\n"
+    "Usage: mergekeep simulate [--level NAME|ID|all] [--runs N] [--seed S] [--move-cap N] [--json]\n"
     "\n"
     "A bot plays levels headless through the pointer and reports per level: runs, win rate,\n"
     "moves and game time (mean, spread, range) and how the runs ended (won, out of moves,\n"
     "time over, move cap, time cap, stuck). The same seed gives the same report; the ratio\n"
     "of game time to wall time goes to stderr.\n"
-    "  --level ID|all     the level id to play (default: all)\n"
+    "  --level NAME|ID|all  the level to play, by name (Level_003) or id (default: all)\n"
     "  --runs N           runs per level, 1 to 100000 (default 10)\n"
     "  --seed S           seed of the runs (default 0)\n"
     "  --move-cap N       moves before the bot gives up on a run (default 300)\n"
@@ -72,7 +72,7 @@ std::string UsageText(const std::string& command) {
              "Usage: mergekeep [play] [options]\n"
              "       mergekeep validate-content [DIR]\n"
              "       mergekeep script FILE\n"
-             "       mergekeep simulate [--level ID|all] [--runs N] [--seed S] [--json]\n"
+             "       mergekeep simulate [--level NAME|ID|all] [--runs N] [--seed S] [--json]\n"
              "       mergekeep replay FILE\n"
              "\n"
              "Plays Mergekeep in a window, or headless for tests and tools.\n"
@@ -184,11 +184,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       int id = 0;
       if (*v == "all") {
         o.level.reset();
-      } else if (ParseNumber(*v, id) && id >= 0) {
-        o.level = id;
-      } else {
-        r.error = "--level needs a level id of 0 or more, or all, got '" + *v + "'";
+      } else if (v->empty() || (ParseNumber(*v, id) && id < 0)) {
+        r.error = "--level needs a level name, an id of 0 or more, or all, got '" + *v + "'";
         return r;
+      } else {
+        o.level = *v;  // a name, or an id; the content says which levels exist
       }
     } else if (a == "--runs") {
       if (!simulate) return notHere();

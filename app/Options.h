@@ -23,7 +23,7 @@ struct Options {
   int windowHeight = 960;
   std::optional<std::string> screenshot;  // write a PNG after the last frame
   std::optional<std::string> record;      // play: write a replay of the session here
-  std::optional<int> level;               // simulate: one level id; every level when unset
+  std::optional<std::string> level;       // simulate: one level's name or id; every level when unset
   int runs = 10;                          // simulate: runs per level
   int moveCap = 300;                      // simulate: moves before the bot gives up
   bool json = false;                      // simulate: the report as JSON

@@ -159,8 +159,6 @@ int main(int argc, char** argv) {
   if (const auto folder = eng::DataFolder::Path(); !folder) {
     std::fprintf(stderr, "mergekeep: %s\n", folder.Error().c_str());
     return 2;
-  } else {
-    eng::Log::Debug("Data folder: " + folder.Value().string());
   }
 
   const auto contentFolder = mk::DefaultContentFolder(mk::ExecutablePath(argv[0]));
@@ -168,6 +166,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mergekeep: no content folder found; set MERGEKEEP_CONTENT_DIR\n");
     return 2;
   }
+  // What a bug report needs first: where the saves and the content are.
+  eng::Log::Info("Mergekeep started: saves in " + eng::DataFolder::Path().Value().string() + ", content in " +
+                 contentFolder->string());
   // A replay starts from the saves as they are before the content wakes (and writes) them.
   mk::Replay recording;
   if (o.record) {

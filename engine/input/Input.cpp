@@ -25,6 +25,10 @@ std::string_view InputEventKindName(InputEventKind kind) {
   return "Unknown";
 }
 
+std::string_view PointerSourceName(PointerSource source) {
+  return source == PointerSource::Mouse ? "mouse" : "touch";
+}
+
 Input& Input::Current() { return Engine::Current().GetInput(); }
 
 void Input::Push(const InputEvent& event) {
@@ -61,11 +65,15 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const InputEvent& e) {
+  if (e.IsPointer()) _pointerSource = e.Source;
   switch (e.Kind) {
     case InputEventKind::PointerDown:
       _pointerPosition = e.Position;
       // A second down while held (say, a touch and its mouse echo) is not a new press.
-      if (!_pointerHeld) _pointerDown = true;
+      if (!_pointerHeld) {
+        _pointerDown = true;
+        _pressPosition = e.Position;
+      }
       _pointerHeld = true;
       break;
     case InputEventKind::PointerMove:

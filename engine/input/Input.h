@@ -22,9 +22,15 @@ class Input {
 
   // Queues an event for the next BeginFrame (events pushed during a frame wait for the next).
   void Push(const InputEvent& event);
-  void PushPointerDown(Vec2 position) { Push({InputEventKind::PointerDown, position, Key::None}); }
-  void PushPointerMove(Vec2 position) { Push({InputEventKind::PointerMove, position, Key::None}); }
-  void PushPointerUp(Vec2 position) { Push({InputEventKind::PointerUp, position, Key::None}); }
+  void PushPointerDown(Vec2 position, PointerSource source = PointerSource::Touch) {
+    Push({InputEventKind::PointerDown, position, Key::None, source});
+  }
+  void PushPointerMove(Vec2 position, PointerSource source = PointerSource::Touch) {
+    Push({InputEventKind::PointerMove, position, Key::None, source});
+  }
+  void PushPointerUp(Vec2 position, PointerSource source = PointerSource::Touch) {
+    Push({InputEventKind::PointerUp, position, Key::None, source});
+  }
   void PushKey(Key key, bool down) {
     Push({down ? InputEventKind::KeyDown : InputEventKind::KeyUp, Vec2{0.f}, key});
   }
@@ -42,6 +48,11 @@ class Input {
   bool GetMouseButton(int button) const { return button == 0 && _pointerHeld; }
   // Last pointer position seen, in screen pixels (origin bottom-left).
   Vec2 MousePosition() const { return _pointerPosition; }
+  // Where this frame's press went down: a press and a move queued in one frame
+  // still pick what was under the press. The last position when not pressed this frame.
+  Vec2 PressPosition() const { return _pointerDown ? _pressPosition : _pointerPosition; }
+  // What drove the last pointer event.
+  PointerSource Source() const { return _pointerSource; }
   // 1 while the finger is held, or was pressed or released this frame; else 0.
   int TouchCount() const { return _pointerHeld || _pointerDown || _pointerUp ? 1 : 0; }
 
@@ -66,6 +77,8 @@ class Input {
   std::vector<InputEvent> _applying;  // swapped with _queue while applying
   std::array<std::uint8_t, kKeyCount> _keys{};
   Vec2 _pointerPosition{0.f};
+  Vec2 _pressPosition{0.f};
+  PointerSource _pointerSource = PointerSource::Touch;
   bool _pointerHeld = false;
   bool _pointerDown = false;
   bool _pointerUp = false;

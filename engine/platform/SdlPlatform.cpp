@@ -15,6 +15,13 @@
 namespace eng {
 namespace {
 
+// The one place that tells touch from mouse: SDL turns the first finger into
+// mouse events marked with SDL_TOUCH_MOUSEID, so every pointer event comes
+// through the mouse cases and only the mark says which hand drove it.
+PointerSource SourceOf(Uint32 mouseWhich) {
+  return mouseWhich == SDL_TOUCH_MOUSEID ? PointerSource::Touch : PointerSource::Mouse;
+}
+
 Key ToKey(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
   if (code >= SDLK_0 && code <= SDLK_9)
@@ -112,13 +119,15 @@ void SdlPlatform::PollEvents(Engine& engine) {
     if (swallowed && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerDown(ToScreen(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT)
+          input.PushPointerDown(ToScreen(e.button.x, e.button.y), SourceOf(e.button.which));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerUp(ToScreen(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT)
+          input.PushPointerUp(ToScreen(e.button.x, e.button.y), SourceOf(e.button.which));
         break;
       case SDL_MOUSEMOTION:
-        input.PushPointerMove(ToScreen(e.motion.x, e.motion.y));
+        input.PushPointerMove(ToScreen(e.motion.x, e.motion.y), SourceOf(e.motion.which));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:

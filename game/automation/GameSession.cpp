@@ -154,13 +154,13 @@ LevelOutcome GameSession::Outcome() const {
 }
 
 void GameSession::Press(eng::Vec2 at) {
-  if (_engine) _engine->GetInput().PushPointerDown(at);
+  if (_engine) _engine->GetInput().PushPointerDown(at, _pointer);
 }
 void GameSession::Move(eng::Vec2 at) {
-  if (_engine) _engine->GetInput().PushPointerMove(at);
+  if (_engine) _engine->GetInput().PushPointerMove(at, _pointer);
 }
 void GameSession::Release(eng::Vec2 at) {
-  if (_engine) _engine->GetInput().PushPointerUp(at);
+  if (_engine) _engine->GetInput().PushPointerUp(at, _pointer);
 }
 
 void GameSession::Tap(eng::Vec2 at) {

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/GameContent.h"
 
@@ -68,6 +69,8 @@ class GameSession {
   int LevelCount() const;
   LevelOutcome Outcome() const;
 
+  // What drives the pointer events below: a finger unless told otherwise.
+  void SetPointer(eng::PointerSource source) { _pointer = source; }
   // Pointer events for the next frame, in screen pixels (origin bottom-left).
   void Press(eng::Vec2 at);
   void Move(eng::Vec2 at);
@@ -104,6 +107,7 @@ class GameSession {
   std::unique_ptr<GameContent> _content;
   std::unique_ptr<eng::Engine> _engine;
   eng::LogCapture _log;
+  eng::PointerSource _pointer = eng::PointerSource::Touch;
 };
 
 }  // namespace mk

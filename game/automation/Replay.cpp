@@ -22,7 +22,7 @@ eng::Json ReplayToJson(const Replay& r) {
   eng::Json inputs = eng::Json::array();
   for (const auto& i : r.inputs)
     inputs.push_back({i.frame, static_cast<int>(i.event.Kind), i.event.Position.x, i.event.Position.y,
-                      static_cast<int>(i.event.Key)});
+                      static_cast<int>(i.event.Key), static_cast<int>(i.event.Source)});
   return {{"format", "mergekeep-replay 1"},
           {"seed", r.seed},
           {"contentHash", r.contentHash},
@@ -82,19 +82,23 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
   }
   for (std::size_t i = 0; j.contains("inputs") && i < j["inputs"].size(); ++i) {
     const eng::Json& e = j["inputs"][i];
-    const bool ok = e.is_array() && e.size() == 5 && e[0].is_number_integer() &&
-                    e[0].get<std::int64_t>() >= 1 && e[0].get<std::int64_t>() <= frames &&
-                    e[1].is_number_integer() && e[1].get<int>() >= 0 &&
+    // The sixth entry (touch 0, mouse 1) came later: older recordings were all played as touch.
+    const bool ok = e.is_array() &&
+                    (e.size() == 5 || (e.size() == 6 && e[5].is_number_integer() && e[5].get<int>() >= 0 &&
+                                       e[5].get<int>() <= 1)) &&
+                    e[0].is_number_integer() && e[0].get<std::int64_t>() >= 1 &&
+                    e[0].get<std::int64_t>() <= frames && e[1].is_number_integer() && e[1].get<int>() >= 0 &&
                     e[1].get<int>() <= static_cast<int>(eng::InputEventKind::KeyUp) && e[2].is_number() &&
                     e[3].is_number() && e[4].is_number_integer() && e[4].get<int>() >= 0 &&
                     e[4].get<int>() < static_cast<int>(eng::kKeyCount);
     if (!ok)
       return bad("inputs[" + std::to_string(i) + "]",
-                 "expected [frame, kind, x, y, key] within the recording");
+                 "expected [frame, kind, x, y, key, source] within the recording");
+    const auto pointer = static_cast<eng::PointerSource>(e.size() == 6 ? e[5].get<int>() : 0);
     r.inputs.push_back(
         {e[0].get<std::int64_t>(),
          {static_cast<eng::InputEventKind>(e[1].get<int>()), eng::Vec2{e[2].get<float>(), e[3].get<float>()},
-          static_cast<eng::Key>(e[4].get<int>())}});
+          static_cast<eng::Key>(e[4].get<int>()), pointer}});
   }
   for (std::size_t i = 0; j.contains("pauses") && i < j["pauses"].size(); ++i) {
     const eng::Json& p = j["pauses"][i];

@@ -1,9 +1,11 @@
 #include "game/automation/Simulation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
 
 namespace mk {
@@ -20,6 +22,25 @@ Spread Spread::Of(const std::vector<double>& values) {
   return s;
 }
 
+namespace {
+
+std::string LevelNames(GameSession& game) {
+  std::string names;
+  for (const LevelSO* level : game.Content().Levels()->levels)
+    names += (names.empty() ? "" : ", ") + level->Name();
+  return names;
+}
+
+// A level named in options: its name in the list, else its id in digits; -1 when neither.
+int LevelIdOf(GameSession& game, const std::string& name) {
+  if (const int id = game.LevelId(name); id >= 0) return id;
+  int id = -1;
+  const auto [end, failed] = std::from_chars(name.data(), name.data() + name.size(), id);
+  return failed == std::errc() && end == name.data() + name.size() ? id : -1;
+}
+
+}  // namespace
+
 SimulationReport Simulate(const SimulationOptions& options, std::string& error) {
   SimulationReport report;
   SessionOptions session;
@@ -29,6 +50,14 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
   GameSession game(session);
   if (!game.Start(error)) return report;
   std::vector<int> ids = options.levels;
+  for (const std::string& name : options.levelNames) {
+    const int id = LevelIdOf(game, name);
+    if (id < 0) {
+      error = "no level called '" + name + "' (the levels: " + LevelNames(game) + ")";
+      return report;
+    }
+    ids.push_back(id);
+  }
   if (ids.empty())
     for (int i = 0; i < game.LevelCount(); ++i) ids.push_back(i);
   for (const int id : ids)

@@ -16,7 +16,8 @@ namespace mk {
 
 struct SimulationOptions {
   std::filesystem::path contentDir;
-  std::vector<int> levels;  // ids; empty means every level
+  std::vector<int> levels;              // ids; with no names either, every level
+  std::vector<std::string> levelNames;  // by name as scenarios name them, or an id in digits
   int runs = 10;
   std::uint64_t seed = 0;
   BotLimits limits;

@@ -20,12 +20,17 @@ void BaseData::OnAssetLoaded() {
 void BaseData::SetBackupData() { _backupData = Parameters{parameters.Value, parameters.TotalValue}; }
 
 void BaseData::LoadData() {
+  _fileRead = true;
   const std::string text = JsonStaticSaveAndLoad::LoadData(fileName, ToJson(parameters));
   eng::Result<eng::Json> json = eng::ParseJson(text, fileName + ".json");
   // The store hands back valid text or the defaults' text, so this only fails when
   // even the defaults could not be written; keep what is in memory then.
   if (json) parameters = ParametersFromJson(json.Value());
   Raise();
+}
+
+void BaseData::LoadOnce() {
+  if (!_fileRead) LoadData();
 }
 
 void BaseData::SaveData() { JsonStaticSaveAndLoad::Save(fileName, ToJson(parameters)); }

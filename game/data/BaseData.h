@@ -31,6 +31,10 @@ class BaseData {
   void SetBackupData();
   // Reads the file (a missing one is first written from memory) and raises.
   void LoadData();
+  // LoadData unless the file was read already in this run: each save is read
+  // once at start, and memory is what counts from then on.
+  void LoadOnce();
+  bool FileRead() const { return _fileRead; }
   // Writes `parameters` to the file.
   void SaveData();
   // Adds to a number, replaces a switch or text; raises.
@@ -67,6 +71,7 @@ class BaseData {
   DataListenerList _mEventListeners;
   std::string _name;
   bool _loaded = false;
+  bool _fileRead = false;
 };
 
 // The base other game code refers to values by; adds nothing.

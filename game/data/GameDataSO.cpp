@@ -9,10 +9,23 @@ void GameDataSO::OnAssetLoaded() {
   _loaded = true;
   ObjectDataDictionary.clear();
   if (fileName.empty()) fileName = _name;
-  LoadData();
+  LoadOnce();
 }
 
 void GameDataSO::LoadData() {
+  ReadOwnFile();
+  for (BaseData* value : baseDataSoArray)
+    if (value) value->LoadData();
+}
+
+void GameDataSO::LoadOnce() {
+  if (!_fileRead) ReadOwnFile();
+  for (BaseData* value : baseDataSoArray)
+    if (value) value->LoadOnce();
+}
+
+void GameDataSO::ReadOwnFile() {
+  _fileRead = true;
   const eng::Json defaults = GetJsonObjectData();
   const std::string text = JsonStaticSaveAndLoad::LoadData(fileName, defaults);
   // The text for nothing (or a store that could not even write defaults) reads as null.
@@ -22,8 +35,6 @@ void GameDataSO::LoadData() {
     data = parsed ? std::move(parsed).Value() : defaults;
   }
   SetData(data);
-  for (BaseData* value : baseDataSoArray)
-    if (value) value->LoadData();
 }
 
 void GameDataSO::SaveData() {

@@ -23,7 +23,7 @@ class GameDataSO {
 
   const std::string& Name() const { return _name; }
 
-  // Runs once, when the asset is first loaded: empties the lookup, names the file, LoadData.
+  // Runs once, when the asset is first loaded: empties the lookup, names the file, LoadOnce.
   virtual void OnAssetLoaded();
   // The object for the container's own file; null (the text for nothing) here.
   virtual eng::Json GetJsonObjectData() const { return nullptr; }
@@ -36,6 +36,9 @@ class GameDataSO {
 
   // Reads its own file into SetData, then loads each value in array order.
   void LoadData();
+  // As LoadData, but reads only the files (its own, its values') not read yet in this run.
+  void LoadOnce();
+  bool FileRead() const { return _fileRead; }
   // Writes its own file, then each value's file in array order.
   void SaveData();
   // The value named after `dataType`; the lookup is refreshed once on a miss; null if absent.
@@ -71,7 +74,11 @@ class GameDataSO {
 
   DataListenerList _mEventListeners;
   std::string _name;
+  // Reads its own file into SetData.
+  void ReadOwnFile();
+
   bool _loaded = false;
+  bool _fileRead = false;
 };
 
 }  // namespace mk

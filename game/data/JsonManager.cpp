@@ -10,6 +10,12 @@ void JsonManager::LoadData() {
   eng::Log::Info("All Files Loaded!");
 }
 
+void JsonManager::LoadUnread() {
+  ForEachContainer([](GameDataSO& container) { container.LoadOnce(); });
+  ForEachLevel([](GameDataSO& level) { level.LoadOnce(); });
+  eng::Log::Info("All Files Loaded!");
+}
+
 void JsonManager::SaveData() {
   ForEachContainer([](GameDataSO& container) { container.SaveData(); });
   ForEachLevel([](GameDataSO& level) { level.SaveData(); });

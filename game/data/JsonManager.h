@@ -17,6 +17,9 @@ class JsonManager : public eng::SingleInstance<JsonManager> {
  public:
   // Every set container in list order, then every level; logs "All Files Loaded!".
   void LoadData();
+  // As LoadData, but reads only files not read yet in this run (the content
+  // reads every save once as it wakes); logs "All Files Loaded!".
+  void LoadUnread();
   // Every set container in list order, then every level; logs "All Files Saved!".
   void SaveData();
   // Deletes every level's and container's files and resets them; logs "All Files Removed!".

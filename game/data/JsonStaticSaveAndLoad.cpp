@@ -57,7 +57,7 @@ std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng
       return Save(fileName, data);
     }
   }
-  eng::Log::Info("Loaded Data: " + file);
+  eng::Log::Debug("Loaded Data: " + file);
   return std::move(read).Value();
 }
 

@@ -66,7 +66,7 @@ void BoardData::UpdateBoardData(eng::Vec2 gridPos, const GridCell& gridCell) {
   const std::vector<eng::Ref<Unit>>* units = gridCell.GetUnitList();
   entry.unitIds.clear();
   if (!units) {
-    eng::Log::Info("unit check!");
+    eng::Log::Debug("unit check!");
     return;
   }
   const GridSettings* settings = LevelCreateManager::GetGridSettings();

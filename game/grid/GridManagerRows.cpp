@@ -61,7 +61,7 @@ void GridManager::CleanGridsInsideRow(int rowId) {
     cell.SetGridState(GridState::Null);
   });
   UIEvents::OnPopupActive(false);
-  eng::Log::Info("Cleaned Row" + std::to_string(rowId));
+  eng::Log::Debug("Cleaned Row" + std::to_string(rowId));
 }
 
 }  // namespace mk

@@ -97,7 +97,8 @@ void DragAndDropManager::Select() {
     eng::Log::Warning("DragAndDropManager: no main camera; tag the scene's camera \"MainCamera\"");
     return;
   }
-  const eng::Vec2 screen = eng::Input::Current().MousePosition();
+  // Where the press went down: a quick flick moves on within the same frame.
+  const eng::Vec2 screen = eng::Input::Current().PressPosition();
   const eng::Vec3 nearPoint = camera->ScreenToWorldPoint({screen, camera->NearClipPlane});
   const eng::Vec3 farPoint = camera->ScreenToWorldPoint({screen, camera->FarClipPlane});
   const eng::Ray ray(nearPoint, NormalizedOrZero(farPoint - nearPoint));
@@ -197,7 +198,7 @@ void DragAndDropManager::TapHandling(eng::GameObject& hit) {
 }
 
 void DragAndDropManager::OnPopup(bool isActive) {
-  eng::Log::Info(std::string("Popup Active Input:") + (!isActive ? "True" : "False"));
+  eng::Log::Debug(std::string("Popup Active Input:") + (!isActive ? "True" : "False"));
   if (isActive) TouchEnd();
   _active = !isActive;
 }

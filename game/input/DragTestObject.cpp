@@ -27,13 +27,13 @@ void DragTestObject::OnTouching(eng::Vec3 w) {
 
 void DragTestObject::OnSelected() {
   if (!canMove) return;
-  eng::Log::Info("On Selected!");
+  eng::Log::Debug("On Selected!");
   if (eng::Rigidbody* body = _rigidbody.Get()) body->IsKinematic = true;
 }
 
 void DragTestObject::OnDropped() {
   if (!canMove) return;
-  eng::Log::Info("On Dropped!");
+  eng::Log::Debug("On Dropped!");
   if (eng::Rigidbody* body = _rigidbody.Get()) body->IsKinematic = false;
   UnitDropManager::Instance()->OnDrop(&GetGameObject());
 }

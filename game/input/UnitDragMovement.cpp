@@ -14,14 +14,14 @@ namespace mk {
 
 void UnitDragMovement::OnSelected() {
   isMoving = true;
-  eng::Log::Info("On Selected!");
+  eng::Log::Debug("On Selected!");
   FeedbackController::Instance()->Play(FeedbackNames::PickFeedbacks);
 }
 
 void UnitDragMovement::OnTouching(eng::Vec3 worldPosition) {
   if (!canMove) return;
   eng::Transform& t = GetTransform();
-  const eng::Vec3 target{worldPosition.x, worldPosition.y + YOffset, worldPosition.z + ZOffset};
+  const eng::Vec3 target = worldPosition + PointerHold::Current();
   const float f = std::clamp(eng::Time::DeltaTime() * Speed, 0.f, 1.f);
   t.SetPosition(glm::mix(t.Position(), target, f));
   ScaleUp();
@@ -30,7 +30,7 @@ void UnitDragMovement::OnTouching(eng::Vec3 worldPosition) {
 
 void UnitDragMovement::OnDropped() {
   StartRoutine(ControlCanMoveIe(false, 0.f));
-  eng::Log::Info("On Dropped!");
+  eng::Log::Debug("On Dropped!");
   UnitDropManager::Instance()->OnDrop(&GetGameObject());
   isMoving = false;
 }

@@ -3,21 +3,24 @@
 #pragma once
 
 #include "game/input/DragAndDropInterfaces.h"
+#include "game/input/PointerHold.h"
 #include "game/input/UnitBaseMovement.h"
 
 namespace mk {
 
 class UnitDragMovement : public UnitBaseMovement, public IDragAndDropObject {
  public:
-  static constexpr float ZOffset = 2.f;  // held this far beyond the finger's point
-  static constexpr float YOffset = 0.f;
+  // A finger's hold; under a mouse pointer the unit hangs on the point itself (PointerHold).
+  static constexpr float ZOffset = PointerHold::TouchZOffset;
+  static constexpr float YOffset = PointerHold::TouchYOffset;
   static constexpr float Speed = 100.f;  // at up to 100 frames a second the unit is on the point each frame
 
   bool CanSelect() override { return canMove; }
   eng::GameObject* GetObject() override { return &GetGameObject(); }
   // Held from now on ("On Selected!", the pick feedback).
   void OnSelected() override;
-  // Moves towards the finger's point, grows towards its highlight scale, asks for the highlight.
+  // Moves towards the pointer's point (held as PointerHold says), grows towards its highlight scale, asks for
+  // the highlight.
   void OnTouching(eng::Vec3 worldPosition) override;
   // Pick-up off from the next frame ("On Dropped!"), then the drop rules decide.
   void OnDropped() override;

@@ -61,7 +61,7 @@ void UnitDropManager::SetToGridCell() {
 }
 
 void UnitDropManager::CanNotDrop() {
-  eng::Log::Info("Can Not Drop Here!");
+  eng::Log::Debug("Can Not Drop Here!");
   if (Unit* unit = _currentUnit.Get()) unit->BackToPreviousCell();
   CleanData();
 }

@@ -87,12 +87,12 @@ eng::Routine UnitTapMovement::MoveToPos(eng::Vec3 movePos, Callback endAction, b
 
 void UnitTapMovement::OnTap() {
   isMoving = true;
-  eng::Log::Info("Selected!");
+  eng::Log::Debug("Selected!");
 }
 
 void UnitTapMovement::OnRelease() {
   isMoving = false;
-  eng::Log::Info("Release!");
+  eng::Log::Debug("Release!");
 }
 
 }  // namespace mk

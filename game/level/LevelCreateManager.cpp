@@ -10,6 +10,7 @@
 #include "game/grid/GridSettings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
+#include "game/level/LevelSettingSO.h"
 #include "game/level/LevelSettingsManager.h"
 #include "game/ui/GridCameraController.h"
 #include "game/units/Unit.h"
@@ -71,6 +72,10 @@ void LevelCreateManager::CreateLevel(LevelSO* levelSo) {
   else
     eng::Log::Error("LevelCreateManager: no LevelMissionController on its object; the goals are not counted");
   GridCheckBottomRow::Instance()->SetRowCount(_boardData);
+  const BoardSettings& size = _gridSettings->boardSettings;
+  eng::Log::Info("Built " + levelSo->Name() + " (" +
+                 (levelSo->levelSettingSO ? levelSo->levelSettingSO->Name() : std::string("no mode")) + ", " +
+                 std::to_string(size.gridWidth) + "x" + std::to_string(size.gridHeight) + ")");
   LevelManager::Instance()->LevelStart();
 }
 

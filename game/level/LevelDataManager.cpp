@@ -16,7 +16,7 @@ namespace mk {
 
 void LevelDataManager::Start() {
   _levelCreateManager = LevelCreateManager::Instance();
-  JsonManager::Instance()->LoadData();
+  JsonManager::Instance()->LoadUnread();
   const int count = LevelCount();
   if (count == 0) {
     eng::Log::Error("LevelDataManager: the level list is empty; nothing to build");

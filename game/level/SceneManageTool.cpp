@@ -7,8 +7,9 @@
 namespace mk {
 namespace {
 
-// The scene switch waits for the frame's end; the values are read again now.
-void ReloadEveryAsset() { JsonManager::Instance()->LoadData(); }
+// Every save was read at start and memory holds the game since: only a file
+// no asset has read yet is read here (the switch itself waits for the frame's end).
+void ReloadEveryAsset() { JsonManager::Instance()->LoadUnread(); }
 
 }  // namespace
 

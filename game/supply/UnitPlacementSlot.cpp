@@ -136,7 +136,7 @@ void UnitPlacementSlot::RemoveUnit(Unit* unit) {
   // Handlers may unsubscribe themselves while the event runs.
   std::erase_if(_offers, [unit](const Offer& o) { return !o.unit || o.unit.Get() == unit; });
   std::erase_if(_inSlotUnits, [unit](const eng::Ref<Unit>& u) { return !u || u.Get() == unit; });
-  eng::Log::Info("UnitRemove" + unit->GetGameObject().Name());
+  eng::Log::Debug("UnitRemove" + unit->GetGameObject().Name());
   Fill();
 }
 

@@ -2,11 +2,13 @@
 
 #include "engine/audio/SharedFeedback.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/BaseData.h"
 #include "game/data/MathFormulas.h"
 #include "game/ui/DataEventListener.h"
 #include "game/ui/FeedbackController.h"
+#include "game/ui/UIEvents.h"
 
 namespace mk {
 
@@ -18,6 +20,16 @@ void SettingsUI::Show() {
 void SettingsUI::Hide() {
   PopupHidden();
   UserInterface::Hide();
+}
+
+void SettingsUI::Update() {
+  if (!eng::Input::Current().GetKeyDown(eng::Key::Escape)) return;
+  if (IsOpen()) {
+    Resume();
+  } else if (!UIEvents::IsPopupActive) {
+    FeedbackController::Instance()->Play(FeedbackNames::ButtonClick);
+    CanvasControl(true);
+  }
 }
 
 void SettingsUI::Flip(BaseData* setting) {

@@ -41,6 +41,8 @@ class SettingsUI : public UserInterface {
   // Lifts the pause and closes.
   void Hide() override;
   void Resume() { Hide(); }
+  // Esc opens the settings over a running level (no other popup up) and closes them again.
+  void Update() override;
 
   // Flip the value and save its file now.
   void SfxChange();

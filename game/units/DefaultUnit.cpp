@@ -42,7 +42,7 @@ void DefaultUnit::EndAction() {
   const int actionCount = UnitPrefabData ? static_cast<int>(UnitPrefabData->actions.size()) : 0;
   if (_endActionCount < actionCount) return;
   UnitEventManager::Instance()->ActionEnd();
-  eng::Log::Info("EndAction!");
+  eng::Log::Debug("EndAction!");
   MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
 }
 

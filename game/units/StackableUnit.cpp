@@ -36,7 +36,7 @@ void StackableUnit::EndAction() {
   const int actionCount = UnitPrefabData ? static_cast<int>(UnitPrefabData->actions.size()) : 0;
   if (_endActionCount < actionCount) return;
   UnitEventManager::Instance()->ActionEnd();
-  eng::Log::Info("EndAction!");
+  eng::Log::Debug("EndAction!");
   MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
 }
 

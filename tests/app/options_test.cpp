@@ -35,7 +35,8 @@ TEST(Options, ToolCommandsTakeTheirOwnFlags) {
   const auto sim = mk::ParseOptions(
       {"simulate", "--level", "3", "--runs", "4", "--seed", "9", "--json", "--move-cap", "50"});
   ASSERT_EQ(sim.error, "");
-  EXPECT_EQ(sim.options.level, 3);
+  EXPECT_EQ(sim.options.level, "3");
+  EXPECT_EQ(mk::ParseOptions({"simulate", "--level", "Level_002"}).options.level, "Level_002");
   EXPECT_EQ(sim.options.runs, 4);
   EXPECT_EQ(sim.options.seed, 9u);
   EXPECT_EQ(sim.options.moveCap, 50);
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--screenshot", "a.png", "--headless"}, "--headless"},
         BadCase{{"script"}, "script needs a FILE"}, BadCase{{"replay", "--verbose"}, "replay needs a FILE"},
         BadCase{{"script", "a.json", "--seed", "3"}, "script does not take --seed"},
-        BadCase{{"simulate", "--level", "x"}, "--level needs a level id"},
+        BadCase{{"simulate", "--level", "-1"}, "--level needs a level name, an id of 0 or more"},
         BadCase{{"simulate", "--runs", "0"}, "--runs needs a whole number from 1"},
         BadCase{{"simulate", "--move-cap", "-1"}, "--move-cap"},
         BadCase{{"simulate", "--frames", "3"}, "simulate does not take --frames"},

@@ -88,6 +88,7 @@ TEST(Input, PositionFollowsMovesAndOnlyButtonZeroExists) {
   in.PushPointerMove({300.f, 400.f});
   engine.Tick(1.f / 60.f);
   EXPECT_EQ(in.MousePosition(), Vec2(300.f, 400.f));
+  EXPECT_EQ(in.PressPosition(), Vec2(3.f, 4.f)) << "a quick flick still presses where it went down";
   for (int button : {1, 2, -1}) {
     EXPECT_FALSE(in.GetMouseButtonDown(button)) << button;
     EXPECT_FALSE(in.GetMouseButton(button)) << button;
@@ -104,6 +105,22 @@ TEST(Input, PositionFollowsMovesAndOnlyButtonZeroExists) {
   in.PushPointerUp({8.f, 8.f});
   engine.Tick(1.f / 60.f);
   ExpectPointer({false, false, false, 0}, "stray up");
+  EXPECT_EQ(in.PressPosition(), Vec2(8.f, 8.f)) << "no press this frame: the last position";
+}
+
+TEST(Input, TheLastPointerEventSaysWhatDrivesThePointer) {
+  eng::Engine engine;
+  eng::Input& in = eng::Input::Current();
+  EXPECT_EQ(in.Source(), eng::PointerSource::Touch);
+  in.PushPointerDown({1.f, 1.f}, eng::PointerSource::Mouse);
+  engine.Tick(1.f / 60.f);
+  EXPECT_EQ(in.Source(), eng::PointerSource::Mouse);
+  in.PushKey(Key::A, true);  // keys say nothing of the pointer
+  engine.Tick(1.f / 60.f);
+  EXPECT_EQ(in.Source(), eng::PointerSource::Mouse);
+  in.PushPointerMove({2.f, 2.f}, eng::PointerSource::Touch);
+  engine.Tick(1.f / 60.f);
+  EXPECT_EQ(in.Source(), eng::PointerSource::Touch);
 }
 
 TEST(Input, KeyDownAndUpReportedOneFrameOnly) {

@@ -43,6 +43,7 @@ Replay RecordSession() {
   const std::string before = StateText(game.Content());
   game.Drag(At("slot 1"), At("drop -1,4"), 0.4f);
   game.Seconds(1.5f);
+  game.SetPointer(eng::PointerSource::Mouse);  // a mouse holds no offset: the replay must know
   game.Drag(At("slot 0"), At("drop 0,4"), 0.3f);
   game.Seconds(1.f);
   EXPECT_NE(StateText(game.Content()), before) << "the drags changed the board";
@@ -114,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "}",
                                 "inputs[0]"},
                       BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[1, 9, 1, 1, 0]])"
+                                "}",
+                                "inputs[0]"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[1, 0, 1, 1, 0, 2]])"
                                 "}",
                                 "inputs[0]"},
                       BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "saves": {"../a.json": ""})"

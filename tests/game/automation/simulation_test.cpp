@@ -43,6 +43,23 @@ TEST(Simulation, AnUnknownLevelIsAnError) {
   std::string error;
   Simulate(o, error);
   EXPECT_NE(error.find("no level with id 99"), std::string::npos) << error;
+  o.levels.clear();
+  o.levelNames = {"Level_404"};
+  Simulate(o, error);
+  EXPECT_NE(error.find("no level called 'Level_404' (the levels: Level_001, "), std::string::npos) << error;
+}
+
+TEST(Simulation, LevelsAreNamedAsScenariosNameThemOrByIdInDigits) {
+  SimulationOptions o = Small(0);
+  o.runs = 1;
+  o.levels.clear();
+  o.levelNames = {"Level_005", "0"};
+  std::string error;
+  const SimulationReport report = Simulate(o, error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(report.levels.size(), 2u);
+  EXPECT_EQ(report.levels[0].name, "Level_005");
+  EXPECT_EQ(report.levels[1].name, "Level_001");
 }
 
 }  // namespace

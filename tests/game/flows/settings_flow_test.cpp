@@ -9,6 +9,7 @@
 #include "engine/audio/SharedFeedback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/BaseData.h"
 #include "game/ui/SettingsUI.h"
@@ -87,6 +88,21 @@ TEST(SettingsFlow, TheSoundSwitchFlipsSavesAtOnceAndMutesTheEffectsAndUiGroups) 
   Tap(game, "ResumeButton");
   EXPECT_FALSE(settings->IsOpen());
   EXPECT_FALSE(UIEvents::IsPopupActive);
+}
+
+TEST(SettingsFlow, EscOpensTheSettingsOverPlayAndClosesThem) {
+  GameHarness game;
+  game.Start();
+  game.Seconds(3.f);  // past the goal card
+  SettingsUI* settings = SettingsUI::Instance();
+  for (const bool open : {true, false}) {
+    game.Session().GetEngine().GetInput().PushKey(eng::Key::Escape, true);
+    game.Frames(1);
+    game.Session().GetEngine().GetInput().PushKey(eng::Key::Escape, false);
+    game.Frames(1);
+    EXPECT_EQ(settings->IsOpen(), open);
+    EXPECT_EQ(UIEvents::IsPopupActive, open);
+  }
 }
 
 TEST(SettingsFlow, SwitchedOffSoundAndVibrationStayOffAfterARestart) {

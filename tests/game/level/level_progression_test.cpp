@@ -67,13 +67,14 @@ TEST_F(LevelProgression, MissingProgressValueIsLoggedAndReadsAsZero) {
   EXPECT_TRUE(Logged("no value 'FakeLevel' in the level data container"));
 }
 
-TEST_F(LevelProgression, FirstFrameLoadsEveryFileThenBuildsTheStoredLevel) {
-  level.CleanAndUpdate("1");
+TEST_F(LevelProgression, FirstFrameBuildsTheLevelMemoryHoldsWithoutReadingASaveTwice) {
   level.SaveData();
-  level.CleanAndUpdate("0");  // memory differs from the file: the load must win
+  level.CleanAndUpdate("1");  // read at start, played since: memory counts, not the file
+  log.Clear();
   engine.Tick(1.f / 60);
   EXPECT_EQ(progression->GetCurrentLevel(), levels[1].get());
   EXPECT_EQ(LevelCreateManager::GetLevelSO(), levels[1].get());
+  EXPECT_EQ(log.CountMentions("Loaded Data: "), 0);
   const std::vector<std::string> lines = Lines();
   const auto loaded = std::find(lines.begin(), lines.end(), "All Files Loaded!");
   const auto fresh = std::find(lines.begin(), lines.end(), "Using Fresh Data!");

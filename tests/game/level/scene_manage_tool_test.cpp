@@ -37,28 +37,42 @@ class SceneManageToolTest : public test::SaveFolderTest {
   LevelDataSO wallet{"Wallet"};
 };
 
-TEST_F(SceneManageToolTest, RestartLoadsTheSceneAgainAndLosesWhatWasNotSaved) {
-  coin.SetUpdate("50");
-  JsonManager::Instance()->SaveData();
-  coin.SetUpdate("25");
-  const int handle = Active().Handle();
-
-  SceneManageTool::Instance()->RestartScene();
-  EXPECT_EQ(coin.parameters.Value, "150") << "read back from the file at once, before the switch";
-  EXPECT_EQ(Text("Coin.json"), R"({"Value":"150","TotalValue":"0"})");
-  Frame();
-  EXPECT_EQ(Active().Name(), "Game");
-  EXPECT_NE(Active().Handle(), handle) << "a fresh load of the same scene";
+// Every save is read once at start: a switch keeps what memory holds (a retry
+// after a lost level keeps the coins it earned, as a quit and restart would).
+TEST_F(SceneManageToolTest, SwitchesKeepMemoryAndReadOnlyFilesNotReadYet) {
+  struct Case {
+    const char* name;
+    bool restart;
+  };
+  for (const Case c : {Case{"restart", true}, Case{"open by name", false}}) {
+    SCOPED_TRACE(c.name);
+    JsonManager::Instance()->SaveData();
+    const std::string saved = coin.parameters.Value;
+    coin.SetUpdate("25");
+    _log.Clear();
+    const int handle = Active().Handle();
+    if (c.restart)
+      SceneManageTool::Instance()->RestartScene();
+    else
+      SceneManageTool::Instance()->OpenScene("Bonus");
+    EXPECT_EQ(coin.parameters.Value, std::to_string(std::stoi(saved) + 25)) << "memory is kept";
+    EXPECT_FALSE(Mentions("Loaded Data: ")) << "no file is read twice";
+    EXPECT_TRUE(_log.Contains("All Files Loaded!"));
+    EXPECT_EQ(Active().Handle(), handle) << "the switch waits for the frame's end";
+    Frame();
+    EXPECT_EQ(Active().Name(), c.restart ? "Game" : "Bonus");
+    EXPECT_NE(Active().Handle(), handle);
+  }
 }
 
-TEST_F(SceneManageToolTest, OpenSceneSwitchesByNameAndReloadsToo) {
-  JsonManager::Instance()->SaveData();
-  coin.SetUpdate("7");
-  SceneManageTool::Instance()->OpenScene("Bonus");
-  EXPECT_EQ(coin.parameters.Value, "100");
-  EXPECT_EQ(Active().Name(), "Game") << "the switch waits for the frame's end";
-  Frame();
-  EXPECT_EQ(Active().Name(), "Bonus");
+TEST_F(SceneManageToolTest, AValueAddedAfterStartIsReadAtTheNextSwitch) {
+  DataSO star{"Star", DataValueTypes::Int, {"3", "0"}};
+  wallet.baseDataSoArray.push_back(&star);
+  star.SaveData();
+  star.CleanAndUpdate("9");
+  SceneManageTool::Instance()->RestartScene();
+  EXPECT_EQ(star.parameters.Value, "3") << "never read yet, so read now";
+  wallet.baseDataSoArray.pop_back();
 }
 
 TEST_F(SceneManageToolTest, OpenMultipleSceneAddsTheSceneInTheBackground) {
