@@ -12,8 +12,8 @@
 #include "engine/io/Json.h"
 #include "game/automation/BoardPlace.h"
 #include "game/automation/GameSession.h"
-#include "game/grid/GridPosition.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridPosition.h"
+#include "game/rules/GridState.h"
 #include "game/ui/UINames.h"
 
 namespace mk {

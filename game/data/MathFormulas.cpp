@@ -130,6 +130,8 @@ bool MathFormulas::IsThisInteger(float value) {
   return difference < tolerance;
 }
 
-bool MathFormulas::LuckCalc(float chance) { return eng::Random::Range(0.f, 100.f) <= chance; }
+bool MathFormulas::LuckCalc(float chance) { return DrawPercent() <= chance; }
+
+float MathFormulas::DrawPercent() { return eng::Random::Range(0.f, 100.f); }
 
 }  // namespace mk

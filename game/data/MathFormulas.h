@@ -39,6 +39,8 @@ class MathFormulas {
   static bool IsThisInteger(float value);
   // True when a draw from [0, 100] is at most `chance`: a percentage.
   static bool LuckCalc(float chance);
+  // A real number drawn from [0, 100], both included: the draw behind every percentage.
+  static float DrawPercent();
 
   // The same elements in a uniformly random order; `list` is left as it is.
   template <class T>

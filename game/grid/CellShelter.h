@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridState.h"
 
 namespace mk {
 
@@ -44,6 +44,7 @@ class CellShelter : public eng::Component {
   void SetSize(eng::Vec3 size);
   std::vector<eng::Ref<GridStateManager>>& GetCells() { return cellsState; }
   GridCell* GetGridCell() const { return _gridCell; }
+  // The state whose objects are shown now (the design keeps it as the "previous" state of the next switch).
   GridState GetShownState() const { return _previousGridState; }
 
  private:

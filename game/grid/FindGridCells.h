@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/grid/GridPosition.h"
+#include "game/rules/GridPosition.h"
 
 namespace mk {
 

@@ -1,11 +1,11 @@
 // When covered cells next to a merge or a booster close for good instead of
-// opening, under rules that keep the remaining covered cells reachable, and
-// whether a last-level merge's own cell closes.
+// opening, and whether a last-level merge's own cell closes: the board's close
+// rules (game/rules/CloseRules.h) asked about the cells of the current board.
 #pragma once
 
 #include <vector>
 
-#include "game/grid/GridState.h"
+#include "game/rules/GridState.h"
 
 namespace mk {
 

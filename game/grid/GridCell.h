@@ -7,8 +7,8 @@
 
 #include "engine/core/Object.h"
 #include "game/grid/CellShelter.h"  // Ref<CellShelter> reads need the full type
-#include "game/grid/GridPosition.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridPosition.h"
+#include "game/rules/GridState.h"
 
 namespace mk {
 

@@ -31,6 +31,26 @@ void GridManager::RemoveGridSystem() {
   Creator().DestroyGridObjects();
 }
 
+namespace {
+
+// What the rules see before a board is built.
+class NoBoard final : public rules::BoardView {
+ public:
+  bool HasCell(GridPosition) const override { return false; }
+  GridState StateAt(GridPosition) const override { return GridState::Null; }
+  int BlockCountAt(GridPosition) const override { return 0; }
+  const UnitData* FirstUnitKindAt(GridPosition) const override { return nullptr; }
+  const PrefabData* HiddenKindAt(GridPosition) const override { return nullptr; }
+};
+
+}  // namespace
+
+const rules::BoardView& GridManager::Board() const {
+  static const NoBoard none;
+  if (_gridSystem) return *_gridSystem;
+  return none;
+}
+
 GridCell* GridManager::GetGridCell(eng::Vec3 worldPos) const {
   return _gridSystem ? _gridSystem->GetGridCell(_gridSystem->GetGridPosition(worldPos)) : nullptr;
 }

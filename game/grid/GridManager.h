@@ -33,6 +33,8 @@ class GridManager : public eng::SingleInstance<GridManager> {
   void CleanGridsInsideRow(int rowId);
 
   GridSystem* GetGridSystem() const { return _gridSystem.get(); }
+  // The current board as the rules read it; a board without cells before one is built.
+  const rules::BoardView& Board() const;
   GridSettings* GetGridSettings() const { return _gridSettings; }
 
  private:

@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridState.h"
 
 namespace mk {
 

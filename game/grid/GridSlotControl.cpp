@@ -6,52 +6,46 @@
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
-#include "game/grid/InitialGridBoard.h"
-#include "game/level/LevelCreateManager.h"
+#include "game/grid/LevelOdds.h"
+#include "game/rules/CloseRules.h"
+#include "game/rules/MergeOutcome.h"
+#include "game/rules/Neighbours.h"
 #include "game/units/UnitCreator.h"
 
 namespace mk {
 
 namespace {
 
-template <std::size_t N>
-std::vector<GridCell*> CellsAt(const std::array<GridPosition, N>& positions) {
+std::vector<GridCell*> CellsAt(const std::vector<GridPosition>& positions) {
   const GridManager* manager = GridManager::Instance();
   std::vector<GridCell*> cells;
-  for (const GridPosition& p : positions)
-    if (GridCell* cell = manager->GetGridCellAtGridPosition(p)) cells.push_back(cell);
+  cells.reserve(positions.size());
+  for (const GridPosition& p : positions) cells.push_back(manager->GetGridCellAtGridPosition(p));
   return cells;
 }
+
+const rules::BoardView& Board() { return GridManager::Instance()->Board(); }
 
 }  // namespace
 
 std::array<GridPosition, 4> GridSlotControl::GetNeighborGridPositions(GridPosition p) {
-  return {{{p.x - 1, p.z}, {p.x + 1, p.z}, {p.x, p.z - 1}, {p.x, p.z + 1}}};
+  return rules::SidePositions(p);
 }
 
 std::array<GridPosition, 8> GridSlotControl::GetSurroundNeighborGridPositions(GridPosition p) {
-  return {{{p.x - 1, p.z},
-           {p.x + 1, p.z},
-           {p.x, p.z - 1},
-           {p.x, p.z + 1},
-           {p.x + 1, p.z + 1},
-           {p.x - 1, p.z + 1},
-           {p.x + 1, p.z - 1},
-           {p.x - 1, p.z - 1}}};
+  return rules::SurroundPositions(p);
 }
 
 std::vector<GridCell*> GridSlotControl::GetNeighborGridCell(const GridCell& baseGridCell) {
-  return CellsAt(GetNeighborGridPositions(baseGridCell.GetGridPosition()));
+  return CellsAt(rules::SideNeighbours(Board(), baseGridCell.GetGridPosition()));
 }
 
 std::vector<GridCell*> GridSlotControl::GetSurroundNeighborGridCell(const GridCell& baseGridCell) {
-  return CellsAt(GetSurroundNeighborGridPositions(baseGridCell.GetGridPosition()));
+  return CellsAt(rules::SurroundNeighbours(Board(), baseGridCell.GetGridPosition()));
 }
 
 std::vector<GridCell*> GridSlotControl::GetNeighborLockGridCell(const GridCell& baseGridCell) {
-  std::vector<GridCell*> cells = GetNeighborGridCell(baseGridCell);
-  std::erase_if(cells, [](const GridCell* c) { return c->GetGridState() != GridState::Cell; });
-  return cells;
+  return CellsAt(rules::CoveredSideNeighbours(Board(), baseGridCell.GetGridPosition()));
 }
 
 std::optional<std::vector<CloseData>> GridSlotControl::GetNeighbors(const GridCell& baseGridCell) {
@@ -82,43 +76,36 @@ eng::Routine GridSlotControl::NeiGridLockOpenIe(std::vector<CloseData> lookup) {
 
 namespace {
 
-// A cell opened without a hidden unit (a saved board can lose it) is left empty rather than half-open.
-void CreateHiddenUnit(GridCell& cell) {
-  const InitialGridBoard* board = cell.GetGridBoard();
-  if (!board || board->units.empty() || !UnitCreator::CreateGridUnit(&cell, true)) {
-    eng::Log::Warning("OpenGridCell: cell " + cell.GetGridPosition().ToString() +
-                      " has no hidden unit; it opens empty");
-    cell.SetGridState(GridState::Empty);
-  }
+void OpensEmptyForLackOfAUnit(GridCell& cell) {
+  eng::Log::Warning("OpenGridCell: cell " + cell.GetGridPosition().ToString() +
+                    " has no hidden unit; it opens empty");
+  cell.SetGridState(GridState::Empty);
 }
 
 }  // namespace
 
 void GridSlotControl::OpenGridCell(GridState gridState, GridCell* gridCell) {
   if (!gridCell) return;
-  if (GridCanClose::BlockCount(*gridCell) >= 2) {
-    gridCell->SetGridState(GridState::Cell);  // breaks the bottom block
-    return;
-  }
-  switch (gridState) {
-    case GridState::Close:
+  const int spawnPercent = LevelOdds().unitSpawnPercent;
+  switch (rules::OpenOutcomeOf(Board(), gridCell->GetGridPosition(), gridState, spawnPercent,
+                               MathFormulas::DrawPercent)) {
+    case rules::OpenOutcome::BreakBlock:
+      gridCell->SetGridState(GridState::Cell);  // breaks the bottom block
+      break;
+    case rules::OpenOutcome::Close:
       gridCell->SetGridState(GridState::Close);
       break;
-    case GridState::Empty: {
-      const auto percent = static_cast<float>(LevelCreateManager::GetLevelSettings().unitSpawnPercent);
-      if (MathFormulas::LuckCalc(percent))
-        CreateHiddenUnit(*gridCell);
-      else
-        gridCell->SetGridState(GridState::Empty);
+    case rules::OpenOutcome::Empty:
+      gridCell->SetGridState(GridState::Empty);
       break;
-    }
-    case GridState::Unit:
-      CreateHiddenUnit(*gridCell);
+    case rules::OpenOutcome::HiddenUnit:
+      // A saved board can lose the unit's kind: the cell then opens empty rather than half-open.
+      if (!UnitCreator::CreateGridUnit(gridCell, true)) OpensEmptyForLackOfAUnit(*gridCell);
       break;
-    case GridState::Cell:
-      gridCell->SetGridState(GridState::Cell);
+    case rules::OpenOutcome::NoHiddenUnit:
+      OpensEmptyForLackOfAUnit(*gridCell);
       break;
-    case GridState::Null:
+    case rules::OpenOutcome::Unchanged:
       break;
   }
 }

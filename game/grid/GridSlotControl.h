@@ -8,8 +8,8 @@
 
 #include "engine/routine/Routine.h"
 #include "game/grid/GridCanClose.h"
-#include "game/grid/GridPosition.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridPosition.h"
+#include "game/rules/GridState.h"
 
 namespace mk {
 

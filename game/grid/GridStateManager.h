@@ -12,7 +12,7 @@ class CellData;
 
 class GridStateManager : public eng::Component {
  public:
-  eng::Ref<eng::GameObject> topPoint;  // attachment point: the next block of a stack stands here
+  eng::Ref<eng::GameObject> topPoint;    // attachment point: the next block of a stack stands here
   const CellData* PrefabData = nullptr;  // the entry a block was made from
 
   void Awake() override { DisableState(); }

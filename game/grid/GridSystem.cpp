@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/grid/GridSettings.h"
+#include "game/grid/InitialGridBoard.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -55,6 +56,33 @@ eng::Vec3 GridSystem::GetShelterSize() {
   s.shelterSize.x = std::min(s.shelterSize.x, s.gridCellSize.x);
   s.shelterSize.y = std::min(s.shelterSize.y, s.gridCellSize.y);
   return {s.shelterSize.x, 0.f, s.shelterSize.y};
+}
+
+GridState GridSystem::StateAt(GridPosition position) const {
+  const GridCell* cell = GetGridCell(position);
+  return cell ? cell->GetGridState() : GridState::Null;
+}
+
+int GridSystem::BlockCountAt(GridPosition position) const {
+  const GridCell* cell = GetGridCell(position);
+  if (!cell) return 0;
+  // The cell object's stack once it is built; the design entry's before.
+  if (const CellShelter* shelter = cell->GetCellShelter())
+    return static_cast<int>(shelter->cellsState.size());
+  const InitialGridBoard* board = cell->GetGridBoard();
+  return board ? static_cast<int>(board->cells.size()) : 0;
+}
+
+const UnitData* GridSystem::FirstUnitKindAt(GridPosition position) const {
+  const GridCell* cell = GetGridCell(position);
+  const Unit* unit = cell ? cell->GetBaseUnit() : nullptr;
+  return unit ? unit->GetUnitSo() : nullptr;
+}
+
+const PrefabData* GridSystem::HiddenKindAt(GridPosition position) const {
+  const GridCell* cell = GetGridCell(position);
+  const InitialGridBoard* board = cell ? cell->GetGridBoard() : nullptr;
+  return board && !board->units.empty() ? board->units.front() : nullptr;
 }
 
 void GridSystem::RemoveGridSystem() {

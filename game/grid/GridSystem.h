@@ -1,5 +1,6 @@
 // The board in memory: one GridCell per position, and the arithmetic between
 // grid positions and scene positions (the board's parent stands at the origin).
+// It is also the view the board's rules read, straight from its cells.
 #pragma once
 
 #include <memory>
@@ -9,12 +10,13 @@
 #include "engine/core/Math.h"
 #include "game/grid/BoardSettings.h"
 #include "game/grid/GridCell.h"
+#include "game/rules/BoardView.h"
 
 namespace mk {
 
 struct GridSettings;
 
-class GridSystem {
+class GridSystem final : public rules::BoardView {
  public:
   // Cells for every column from GetStartValue() to GetEndValue() (outer) and row 0..height-1 (inner).
   explicit GridSystem(BoardSettings& boardSettings);
@@ -35,6 +37,13 @@ class GridSystem {
   // Every cell in creation order.
   const std::vector<GridCell*>& Cells() const { return _order; }
   BoardSettings& Settings() const { return *_boardSettings; }
+
+  // The rules' view of the cells.
+  bool HasCell(GridPosition position) const override { return GetGridCell(position) != nullptr; }
+  GridState StateAt(GridPosition position) const override;
+  int BlockCountAt(GridPosition position) const override;
+  const UnitData* FirstUnitKindAt(GridPosition position) const override;
+  const PrefabData* HiddenKindAt(GridPosition position) const override;
 
  private:
   BoardSettings* _boardSettings;

@@ -2,22 +2,17 @@
 
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
-#include "game/grid/GridSlotControl.h"
-#include "game/input/UnitDropManager.h"
+#include "game/rules/DropTarget.h"
 #include "game/units/Unit.h"
 
 namespace mk {
 
 GridCell* GridUnitMoveHelper::GridStateControl(GridCell* baseCell, const Unit* unit) {
   if (!baseCell) return nullptr;
-  const GridState state = baseCell->GetGridState();
-  if (state == GridState::Null || state == GridState::Empty ||
-      UnitDropManager::CanMerge(baseCell->GetBaseUnit(), unit))
-    return baseCell;
-  for (GridCell* cell : GridSlotControl::GetSurroundNeighborGridCell(*baseCell))
-    if (cell->GetGridState() == GridState::Empty || UnitDropManager::CanMerge(cell->GetBaseUnit(), unit))
-      return cell;
-  return baseCell;
+  const GridManager* manager = GridManager::Instance();
+  const GridPosition target =
+      rules::DropTarget(manager->Board(), baseCell->GetGridPosition(), unit ? unit->GetUnitSo() : nullptr);
+  return manager->GetGridCellAtGridPosition(target);
 }
 
 GridCell* GridUnitMoveHelper::GetCellUnder(const Unit* unit) {

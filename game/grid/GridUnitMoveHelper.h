@@ -1,5 +1,6 @@
-// The cell a dropped unit goes to: the cell under it when usable, else the
-// first usable one around it.
+// The cell a dropped unit goes to (the drop target of game/rules/DropTarget.h)
+// on the current board: the cell under it when usable, else the first usable
+// one around it.
 #pragma once
 
 namespace mk {

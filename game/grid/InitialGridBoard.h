@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridState.h"
 
 namespace mk {
 

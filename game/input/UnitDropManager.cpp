@@ -4,6 +4,7 @@
 #include "game/grid/GridCell.h"
 #include "game/input/DropRules.h"
 #include "game/input/UnitHighLightManager.h"
+#include "game/rules/DropTarget.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitEventManager.h"
 
@@ -45,7 +46,7 @@ void UnitDropManager::Merge(GridCell* newGridCell) {
 }
 
 bool UnitDropManager::CanMerge(const Unit* cUnit, const Unit* gUnit) {
-  return cUnit && gUnit && cUnit->GetUnitSo() && cUnit->GetUnitSo() == gUnit->GetUnitSo();
+  return cUnit && gUnit && rules::CanMerge(cUnit->GetUnitSo(), gUnit->GetUnitSo());
 }
 
 void UnitDropManager::SetToGridCell() {

@@ -1,10 +1,11 @@
 #include "game/units/MergeAction.h"
 
 #include "engine/core/Log.h"
-#include "game/data/UnitData.h"
 #include "game/grid/GridCanClose.h"
 #include "game/grid/GridCell.h"
+#include "game/grid/GridManager.h"
 #include "game/grid/GridSlotControl.h"
+#include "game/rules/MergeOutcome.h"
 #include "game/ui/ComboUi.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/Unit.h"
@@ -40,12 +41,13 @@ eng::Routine MergeAction::MergeIe(eng::Ref<Unit> unit) {
 eng::Routine MergeAction::Merge(eng::Ref<Unit> unit) {
   GridCell* cell = unit ? unit->GetGridCell() : nullptr;
   if (!cell) co_return;
-  const UnitData* entry = unit->GetUnitSo();
-  const PrefabData* next = entry ? entry->evolutionPrefabData : nullptr;
-  if (next) {
+  const rules::MergeOutcome outcome =
+      rules::MergeOutcomeOf(GridManager::Instance()->Board(), cell->GetGridPosition(), unit->GetUnitSo());
+  if (outcome.nextKind) {
     unit->DestroyParticle();
     cell->ClearUnit();
-    if (Unit* evolved = UnitCreator::CreateGridUnit(cell, true, next)) evolved->evolutionUnit = true;
+    if (Unit* evolved = UnitCreator::CreateGridUnit(cell, true, outcome.nextKind))
+      evolved->evolutionUnit = true;
   } else {
     GridCanClose::BaseGridLockCalc(cell);
     unit->DestroyParticle();
@@ -53,8 +55,10 @@ eng::Routine MergeAction::Merge(eng::Ref<Unit> unit) {
   }
   FeedbackController::Instance()->Play(FeedbackNames::MergeFeedbacks);
 
+  if (outcome.hits.empty()) co_return;  // the combo counts only merges that hit a block
+  // Their targets are drawn only now, after the new unit appeared: the order play has always drawn in.
   std::optional<std::vector<CloseData>> neighbors = GridSlotControl::GetNeighbors(*cell);
-  if (!neighbors || neighbors->empty()) co_return;  // the combo counts only merges that hit a block
+  if (!neighbors || neighbors->empty()) co_return;
   co_await GridSlotControl::NeiGridLockOpenIe(*neighbors);
   if (ComboUi* combo = ComboUi::Instance()) combo->AddCombo();
 }

@@ -1,6 +1,7 @@
-// A farm board drawn as text for the rule and merge tests: real cell objects
-// and blocks, real units from the "Unit" template that merge through the
-// "Merge" action asset, and the drop and highlight managers.
+// A farm board drawn as text for the component tests of the rules: real cell
+// objects and blocks, real units from the "Unit" template that merge through
+// the "Merge" action asset, and the drop and highlight managers. The plain
+// rules are tested over TextBoard, the same legend without an engine.
 //   Build({"c  .  #",      top row (highest z) first; codes:
 //          "C  P  cc"});   . Empty  # Close  - Null  c/cc/ccc Cell with 1-3 crates (hidden unit: Chick)
 //                          C Chick  H Hen  R Rooster (last level)  P Pail  B Bomb (a booster)

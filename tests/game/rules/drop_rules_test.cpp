@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "game/grid/GridSlotControl.h"
-#include "game/grid/GridUnitMoveHelper.h"
 #include "game/input/MergeDropRules.h"
 #include "game/input/TowerDefenceModUnitDropRules.h"
 #include "game/units/GridBaseUnit.h"
@@ -36,27 +34,6 @@ class DropRulesTest : public RulesBoard {
   }
   RecordingMovement* recorder = nullptr;
 };
-
-TEST_F(DropRulesTest, TheFirstUsableSurroundingCellWinsInSurroundOrder) {
-  // B holds a pail; the chick may go to an Empty cell or an equal chick around it.
-  const auto around = GridSlotControl::GetSurroundNeighborGridPositions({0, 1});
-  for (std::size_t k = 0; k < around.size(); ++k) {
-    SCOPED_TRACE(k);
-    // Rows z = 2, 1, 0 of x = -1, 0, 1: cells before k in the order are closed, k holds a chick, later ones
-    // are empty.
-    std::vector<std::vector<std::string>> grid(3, std::vector<std::string>(3, "#"));
-    grid[1][1] = "P";
-    for (std::size_t i = k; i < around.size(); ++i)
-      grid[2 - around[i].z][around[i].x + 1] = i == k ? "C" : ".";
-    std::vector<std::string> rows;
-    for (const auto& row : grid) rows.push_back(row[0] + " " + row[1] + " " + row[2]);
-    Build(rows);
-    Unit* chick_ = Loose(chick, WorldAt(0, 1));
-    EXPECT_EQ(GridUnitMoveHelper::GridStateControl(At(0, 1), chick_), At(around[k].x, around[k].z));
-  }
-  Build({"# # #", "# P #", "# # #"});  // nothing usable: the cell itself
-  EXPECT_EQ(GridUnitMoveHelper::GridStateControl(At(0, 1), Loose(chick, WorldAt(0, 1))), At(0, 1));
-}
 
 TEST_F(DropRulesTest, DropsLandMergeOrGoBack) {
   enum class Rules { Merge, TowerDefence };

@@ -20,7 +20,8 @@ struct GridPosition {
 
 struct GridPositionHash {
   std::size_t operator()(const GridPosition& p) const noexcept {
-    return std::hash<std::int64_t>{}((static_cast<std::int64_t>(p.x) << 32) ^ static_cast<std::uint32_t>(p.z));
+    return std::hash<std::int64_t>{}((static_cast<std::int64_t>(p.x) << 32) ^
+                                     static_cast<std::uint32_t>(p.z));
   }
 };
 
