@@ -3,7 +3,7 @@
 // holds it underneath, so each drops where the player means.
 #include <gtest/gtest.h>
 
-#include "game/grid/GridState.h"
+#include "game/rules/GridState.h"
 #include "game/input/PointerHold.h"
 #include "game/input/UnitDragMovement.h"
 #include "tests/game/flows/PointerPlay.h"
