@@ -18,6 +18,11 @@ class GridCheckBottomRow : public eng::SingleInstance<GridCheckBottomRow> {
   void SetRowCount(BoardData* newBoardData);
   // lastRowId while rows are checked, else 0: the bottom of the board in play.
   int GetRowCount() const;
+  // GetRowCount of the scene's row check; 0 when the scene has none (no row has left play).
+  static int RowCountInScene() {
+    const GridCheckBottomRow* rows = Existing();
+    return rows ? rows->GetRowCount() : 0;
+  }
   // Asks for a check 30 short waits from now (restarting a pending count).
   void CheckBottomRow();
   // Clears every row that is free of blocks, from the counter up.

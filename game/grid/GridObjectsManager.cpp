@@ -15,7 +15,7 @@ std::vector<eng::Ref<CellShelter>> GridObjectsManager::GetCellObjects(GridState 
 }
 
 std::vector<CellShelter*> GridObjectsManager::GetActiveCellShelters(GridState gridState) {
-  const int lastRow = GridCheckBottomRow::Instance()->GetRowCount() + 8;
+  const int lastRow = GridCheckBottomRow::RowCountInScene() + 8;
   std::vector<CellShelter*> active;
   for (const eng::Ref<CellShelter>& ref : GetCellObjects(gridState)) {
     CellShelter* shelter = ref.Get();

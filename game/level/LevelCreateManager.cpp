@@ -23,11 +23,11 @@ void LevelCreateManager::Awake() {
 }
 
 void LevelCreateManager::CreateLevel(LevelSO* levelSo) {
-  if (!_gridManager) _gridManager = GridManager::Instance();
   if (!levelSo) {
     eng::Log::Error("bug!");
     return;
   }
+  if (!_gridManager) _gridManager = GridManager::Instance();
 
   _levelSO = levelSo;
   _boardData = &levelSo->GetBoardData();

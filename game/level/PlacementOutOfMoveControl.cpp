@@ -37,7 +37,7 @@ void PlacementOutOfMoveControl::ActionPlay() {
   if (hasSlots) slotUnits = UnitPlacementSlot::Instance()->GetInSlotUnits();
   std::erase_if(slotUnits, [](const eng::Ref<Unit>& u) { return !u; });
 
-  const int lastRow = GridCheckBottomRow::Instance()->GetRowCount() + RowsInPlay;
+  const int lastRow = GridCheckBottomRow::RowCountInScene() + RowsInPlay;
   if (!InPlay(GridState::Empty, lastRow).empty()) return ActionEnd();
 
   // An emptied row is already counting down to a new set; its refresh runs this check again.

@@ -9,9 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/UnitBaseMovement.h"
-#include "game/level/GameManager.h"
-#include "game/level/LevelManager.h"
-#include "game/level/SceneManageTool.h"
+#include "game/scenes/GameSceneManifest.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {
@@ -23,11 +21,6 @@ constexpr eng::Vec3 kCameraTarget{0.f, 0.f, 6.5f};
 constexpr eng::Vec3 kDragSurface{60.f, 0.05f, 60.f};  // well past what the camera shows
 
 }  // namespace
-
-std::vector<GameScenePart>& GameSceneParts() {
-  static std::vector<GameScenePart> parts;
-  return parts;
-}
 
 GameSceneObjects BuildGameScene() {
   GameSceneObjects made;
@@ -66,12 +59,7 @@ GameSceneObjects BuildGameScene() {
   made.canvas = eng::CreateUiObject("Canvas");
   made.canvas->GetGameObject().AddComponent<eng::Canvas>();
 
-  eng::CreateGameObject("GameManager")->AddComponent<GameManager>();
-  eng::CreateGameObject("SceneManageTool")->AddComponent<SceneManageTool>();
-  eng::CreateGameObject("LevelManager")->AddComponent<LevelManager>();
-
-  for (const GameScenePart& part : GameSceneParts())
-    if (part) part(made);
+  BuildGameSceneManagers(made);
   return made;
 }
 

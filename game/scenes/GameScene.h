@@ -1,10 +1,7 @@
 // The "Game" scene (build index 1), where every level plays: the camera rig,
-// light and ground, the board parent, the UI canvas and the scene's managers.
-// The level, board, unit and feedback code add theirs through GameSceneParts.
+// light and ground, the board parent, the UI canvas, then the managers and
+// screens of its manifest (GameSceneManifest.h).
 #pragma once
-
-#include <functional>
-#include <vector>
 
 namespace eng {
 class Camera;
@@ -14,7 +11,7 @@ class RectTransform;
 
 namespace mk {
 
-// What the builder made, for the parts to hang their objects on.
+// What the builder made, for the manifest's entries to hang their objects on.
 struct GameSceneObjects {
   eng::GameObject* cameraRig = nullptr;  // follows the board as rows leave play
   eng::Camera* camera = nullptr;         // tagged "MainCamera", a child of the rig
@@ -22,12 +19,7 @@ struct GameSceneObjects {
   eng::RectTransform* canvas = nullptr;  // the screen canvas (1080 x 1920 reference)
 };
 
-using GameScenePart = std::function<void(const GameSceneObjects&)>;
-
-// Called in order at the end of every game scene build; each adds its managers.
-std::vector<GameScenePart>& GameSceneParts();
-
-// Builds the game scene into the scene being loaded, then runs GameSceneParts.
+// Builds the game scene into the scene being loaded, its manifest last.
 GameSceneObjects BuildGameScene();
 
 }  // namespace mk

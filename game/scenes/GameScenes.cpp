@@ -4,7 +4,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scenes/GameScene.h"
-#include "game/scenes/GameSceneManagers.h"
 #include "game/scenes/StartScene.h"
 #include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
@@ -12,7 +11,6 @@
 namespace mk {
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
-  InstallGameSceneManagers();
   [[maybe_unused]] const int start = scenes.Register(kStartSceneName, [](eng::Scene&) { BuildStartScene(); });
   // The start scene's bar shows these preparations while the game scene loads.
   [[maybe_unused]] const int game = scenes.Register(

@@ -80,7 +80,7 @@ void UnitManager::RemoveUnitInCreateList(Unit* unit) {
 }
 
 std::vector<const PrefabData*> UnitManager::GetRandomBoardUnitList() const {
-  const int rowCount = GridCheckBottomRow::Instance()->GetRowCount();
+  const int rowCount = GridCheckBottomRow::RowCountInScene();
   std::vector<const PrefabData*> result;
   for (const eng::Ref<Unit>& ref : _units) {
     const Unit* unit = ref.Get();

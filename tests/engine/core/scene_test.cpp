@@ -90,7 +90,15 @@ TEST(SingleInstance, SetOnCreationClearedOnDestroyAndMadeBareWhenMissing) {
   EXPECT_EQ(Manager::Instance(), m);
   eng::DestroyImmediate(&m->GetGameObject());
   EXPECT_FALSE(Manager::HasInstance());
+  EXPECT_EQ(Manager::Existing(), nullptr) << "asking whether one exists makes none";
+  eng::LogCapture log;
   EXPECT_EQ(Manager::Instance()->value, 3) << "a bare instance with construction defaults";
+  Manager::Instance();
+  ASSERT_EQ(log.Lines().size(), 1u) << "one warning for the bare instance, not one per read";
+  EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Warning);
+  EXPECT_EQ(log.Lines()[0].text,
+            "No Manager in the scene: a bare one is made with construction defaults; add it to the scene's "
+            "manager manifest");
 }
 
 }  // namespace

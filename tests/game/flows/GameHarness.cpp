@@ -21,6 +21,8 @@ GameHarness::GameHarness() : _session(FlowOptions()) {}
 
 GameHarness::~GameHarness() {
   _session.Quit();
+  for (const eng::LogLine& line : _bareManagers.Lines())
+    if (line.text.find("a bare one is made") != std::string::npos) ADD_FAILURE() << line.text;
   std::error_code ec;
   std::filesystem::remove_all(DataDir(), ec);
 }

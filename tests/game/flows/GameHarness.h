@@ -1,11 +1,14 @@
 // Runs the real game headless for whole-flow tests: the shared game session
 // on a per-test data folder, the shipped content, seed 7, a 1/60 s step.
 // Restart() is a quit and a new start of the program on the same folder.
+// A flow fails when anything made a bare manager: every manager the game
+// reads belongs in its scene's manifest.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/automation/GameSession.h"
 
 namespace mk {
@@ -39,6 +42,7 @@ class GameHarness {
   void ClearLog() { _session.ClearLog(); }
 
  private:
+  eng::LogCapture _bareManagers{false};  // never cleared by the test, unlike the session's log
   GameSession _session;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -21,15 +22,13 @@
 namespace mk {
 namespace {
 
+// Without content: the scene's own objects and the managers that need none.
 struct GameSceneTest : ::testing::Test {
-  GameSceneTest() : installed(std::move(GameSceneParts())) {
-    GameSceneParts().clear();
+  GameSceneTest() {
     eng::Screen::SetSize(540, 960);
     RegisterGameScenes(engine.Scenes());
   }
-  // The game's own parts are installed once per program: later tests still need them.
-  ~GameSceneTest() override { GameSceneParts() = std::move(installed); }
-  std::vector<GameScenePart> installed;
+  eng::LogCapture log;
   eng::Engine engine;
 };
 
@@ -42,17 +41,10 @@ TEST_F(GameSceneTest, StartHandsOverToTheGameSceneAfterItsWait) {
   EXPECT_EQ(engine.Scenes().ActiveScene()->BuildIndex(), kGameSceneIndex);
 }
 
-TEST_F(GameSceneTest, BuildsTheRigBoardParentCanvasAndManagersThenThePartsInOrder) {
-  std::vector<std::string> calls;
-  GameSceneParts().push_back([&](const GameSceneObjects& made) {
-    calls.push_back("board");
-    EXPECT_NE(made.grid, nullptr);
-    EXPECT_TRUE(LevelManager::HasInstance()) << "the scene's own managers come first";
-  });
-  GameSceneParts().push_back([&](const GameSceneObjects&) { calls.push_back("units"); });
+TEST_F(GameSceneTest, BuildsTheRigBoardParentCanvasThenItsManifest) {
   engine.Scenes().LoadScene(kGameSceneIndex);
   engine.Tick(1.f / 60.f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"board", "units"}));
+  EXPECT_TRUE(log.Contains("game scene: no content loaded; load it with GameContent::Load before the scene"));
 
   eng::Camera* camera = eng::Camera::Main();
   ASSERT_NE(camera, nullptr);

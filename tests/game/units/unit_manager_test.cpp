@@ -19,8 +19,11 @@ class UnitManagerTest : public UnitBoard {
     packKind = Kind("FromPack");
     LevelCreateManager::SetLevelData(&settings, {packKind});
     MakeBoard(1, 14);
+    manager = eng::CreateGameObject("UnitManager")->AddComponent<UnitManager>();
   }
-  UnitManager& Manager() { return *UnitManager::Instance(); }
+  UnitManager& Manager() { return *manager; }
+
+  UnitManager* manager = nullptr;
 
   UnitData *a = nullptr, *b = nullptr, *packKind = nullptr;
 };

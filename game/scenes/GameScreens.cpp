@@ -1,8 +1,7 @@
-#include "game/scenes/UiSceneParts.h"
+#include "game/scenes/GameScreens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/scenes/EconomySceneParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/ui/ComboUi.h"
 #include "game/ui/FrameAlert.h"
@@ -13,15 +12,11 @@
 #include "game/ui/LevelFailUi.h"
 #include "game/ui/LevelProgressUi.h"
 #include "game/ui/MoveableUi.h"
-#include "game/ui/ScoreManager.h"
 #include "game/ui/SettingsUI.h"
-#include "game/ui/UiManager.h"
 
 namespace mk {
 
-void AddGameSceneUi(const GameSceneObjects& made) {
-  // First, so the screens built next list themselves with this one.
-  eng::CreateGameObject("UiManager")->AddComponent<UiManager>();
+void AddGameSceneScreens(const GameSceneObjects& made) {
   IngameUi* hud = BuildIngameUi(made.canvas);
   LevelProgressUi* progress = BuildLevelProgressUi(hud, MostLevelGoals());
   BuildGoalTargetUi(made.canvas, progress ? progress->GetComponent<MoveableUi>() : nullptr);
@@ -30,8 +25,6 @@ void AddGameSceneUi(const GameSceneObjects& made) {
   BuildLevelCompleteUi(made.canvas);
   BuildSettingsUi(made.canvas);
   BuildFrameAlert(made.canvas);
-  AddScoreManager();
-  AddEconomySceneParts(made);  // last: flying rewards draw over every screen
 }
 
 }  // namespace mk
