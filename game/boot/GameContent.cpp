@@ -7,7 +7,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
 #include "game/level/LevelCollectorSO.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 

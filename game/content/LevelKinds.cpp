@@ -13,7 +13,7 @@
 #include "game/grid/GridEditorDataSO.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSettingSO.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/units/UnitActionSO.h"
 
 namespace mk {

@@ -6,7 +6,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/UiPrefabData.h"
 #include "game/economy/MonetizationManager.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/UiBuild.h"
 
 namespace mk {

@@ -1,6 +1,6 @@
 #include "game/economy/CanBuyCreate.h"
 
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 

@@ -7,7 +7,7 @@
 #include "game/economy/CollectableCreatorUi.h"
 #include "game/economy/CollectableForUi.h"
 #include "game/economy/MonetizationManager.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

@@ -7,7 +7,7 @@
 #include "game/economy/Collectable.h"
 #include "game/economy/CollectableForUi.h"
 #include "game/economy/DefaultCollectableUi.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 namespace {

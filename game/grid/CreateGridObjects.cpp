@@ -7,7 +7,7 @@
 #include "game/grid/GridCell.h"
 #include "game/grid/GridStateManager.h"
 #include "game/grid/GridSystem.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/units/UnitCreator.h"
 
 namespace mk {

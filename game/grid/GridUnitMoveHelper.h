@@ -14,7 +14,8 @@ struct GridUnitMoveHelper {
   static GridCell* GridStateControl(GridCell* baseCell, const Unit* unit);
   // The cell under the unit's position; none off the board or for no unit.
   static GridCell* GetCellUnder(const Unit* unit);
-  // GridStateControl of the cell under the unit; none off the board or when it is the unit's own cell.
+  // The closest usable cell (the design's name): GridStateControl of the cell under the unit; none off
+  // the board or when it is the unit's own cell.
   static GridCell* GetClosedGrid(const Unit* unit);
 };
 

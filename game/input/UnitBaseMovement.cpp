@@ -10,7 +10,7 @@
 #include "game/input/DragAndDropManager.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/input/UnitHighLightManager.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/ui/FeedbackController.h"
 

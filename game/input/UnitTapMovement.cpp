@@ -9,7 +9,7 @@
 #include "game/grid/GridCell.h"
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/units/Unit.h"
 
 namespace mk {

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/level/LevelSettingSO.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/grid/GridObjectsManager.h"
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitCreator.h"
 #include "game/units/UnitManager.h"

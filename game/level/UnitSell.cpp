@@ -8,7 +8,7 @@
 #include "game/data/PrefabData.h"
 #include "game/economy/MonetizationManager.h"
 #include "game/level/UnitSellAction.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/UiBuild.h"
 #include "game/units/Unit.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

@@ -5,7 +5,7 @@
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/RuleTemplates.h"
 #include "game/templates/SupplyTemplates.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/UnitTemplates.h"
 
 namespace mk {

@@ -12,7 +12,7 @@
 #include "game/grid/states/GridUnitState.h"
 #include "game/input/GridTapButton.h"
 #include "game/input/UnitBaseMovement.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

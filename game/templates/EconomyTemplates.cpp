@@ -13,7 +13,7 @@
 #include "game/economy/DefaultCollectableUi.h"
 #include "game/level/WorkActionPlayer.h"
 #include "game/templates/PriceCard.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/UiBuild.h"
 

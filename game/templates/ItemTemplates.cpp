@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/data/PrefabData.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

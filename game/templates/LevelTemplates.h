@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "game/level/LevelActionRole.h"
 #include "game/level/WorkAction.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 

@@ -8,7 +8,7 @@
 #include "game/input/NeiMergeHighlight.h"
 #include "game/input/TapInputFeature.h"
 #include "game/input/TowerDefenceModUnitDropRules.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/units/MergeAction.h"
 
 namespace mk {

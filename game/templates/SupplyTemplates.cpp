@@ -26,7 +26,7 @@
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/supply/UnitSlotTypeSO.h"
 #include "game/templates/LevelTemplates.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

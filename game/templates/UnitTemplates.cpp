@@ -12,7 +12,7 @@
 #include "game/input/ABPathMaker.h"
 #include "game/input/UnitDragMovement.h"
 #include "game/input/UnitTapMovement.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/AnimManager.h"
 #include "game/units/DefaultUnit.h"

@@ -6,7 +6,7 @@
 #include "game/economy/MissionEventListener.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/units/UnitActionSO.h"
 #include "game/units/UnitEventManager.h"

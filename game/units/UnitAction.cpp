@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 

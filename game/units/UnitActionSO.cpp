@@ -7,7 +7,7 @@
 #include "game/grid/CellShelter.h"
 #include "game/grid/FindGridCells.h"
 #include "game/grid/GridCell.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/units/UnitAction.h"
 
 namespace mk {

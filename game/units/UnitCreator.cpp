@@ -5,7 +5,7 @@
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/InitialGridBoard.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/units/Unit.h"
 
 namespace mk {

@@ -4,7 +4,7 @@
 #include "game/data/CellData.h"
 #include "game/economy/MissionEventListener.h"
 #include "game/economy/MonetizationManager.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 
 namespace mk {

@@ -5,7 +5,7 @@
 #include "game/grid/GridEditorDataSO.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSettingSO.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/grid/GridSettings.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/units/Unit.h"
 
 namespace mk::test {

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 namespace {

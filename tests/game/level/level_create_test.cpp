@@ -6,7 +6,7 @@
 #include "game/content/AssetDatabase.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/templates/LevelTemplates.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/level/LevelStartAction.h"
 #include "game/level/WorkActionPlayer.h"
 #include "game/templates/LevelTemplates.h"
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/templates/TemplateRegistry.h"
+#include "game/data/TemplateRegistry.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
