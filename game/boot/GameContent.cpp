@@ -6,8 +6,8 @@
 #include "game/content/ContentLoader.h"
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
-#include "game/level/LevelCollectorSO.h"
 #include "game/data/TemplateRegistry.h"
+#include "game/level/LevelCollectorSO.h"
 
 namespace mk {
 

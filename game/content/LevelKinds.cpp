@@ -9,11 +9,11 @@
 #include "game/content/GridMapReader.h"
 #include "game/data/CellData.h"
 #include "game/data/DiceSO.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/data/UnitData.h"
 #include "game/grid/GridEditorDataSO.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSettingSO.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/units/UnitActionSO.h"
 
 namespace mk {

@@ -4,9 +4,9 @@
 
 #include "engine/tween/Tween.h"
 #include "game/data/BaseData.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/UiPrefabData.h"
 #include "game/economy/MonetizationManager.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/UiBuild.h"
 
 namespace mk {

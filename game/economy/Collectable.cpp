@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/PrefabData.h"
 #include "game/economy/CollectableCreatorUi.h"
 #include "game/economy/CollectableForUi.h"
 #include "game/economy/MonetizationManager.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/economy/Collectable.h"
 #include "game/economy/CollectableForUi.h"
 #include "game/economy/DefaultCollectableUi.h"
-#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/data/CellData.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridStateManager.h"
 #include "game/grid/GridSystem.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/units/UnitCreator.h"
 
 namespace mk {

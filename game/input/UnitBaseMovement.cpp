@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/tween/Tween.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/input/DragAndDropManager.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/input/UnitHighLightManager.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/ui/FeedbackController.h"
 

@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/path/PathCreator.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/units/Unit.h"
 
 namespace mk {

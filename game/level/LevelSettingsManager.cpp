@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/level/LevelSettingSO.h"
-#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/PrefabData.h"
 #include "game/economy/MonetizationManager.h"
 #include "game/level/UnitSellAction.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/UiBuild.h"
 #include "game/units/Unit.h"
 

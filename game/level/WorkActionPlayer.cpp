@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/level/WorkAction.h"
 #include "game/data/PrefabCreatorScript.h"
+#include "game/level/WorkAction.h"
 
 namespace mk {
 

@@ -3,9 +3,9 @@
 #include <cassert>
 
 #include "engine/core/SceneManager.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/StartScene.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

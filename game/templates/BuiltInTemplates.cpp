@@ -1,11 +1,11 @@
 // Every template the game ships. Each family of templates registers itself here.
+#include "game/data/TemplateRegistry.h"
 #include "game/templates/CellTemplates.h"
 #include "game/templates/EconomyTemplates.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/RuleTemplates.h"
 #include "game/templates/SupplyTemplates.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/templates/UnitTemplates.h"
 
 namespace mk {

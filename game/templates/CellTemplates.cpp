@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/data/PrefabData.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/states/DefaultCell.h"
 #include "game/grid/states/GridCloseState.h"
@@ -12,7 +13,6 @@
 #include "game/grid/states/GridUnitState.h"
 #include "game/input/GridTapButton.h"
 #include "game/input/UnitBaseMovement.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

@@ -8,12 +8,12 @@
 #include "engine/ui/Canvas.h"
 #include "game/boot/GameContent.h"
 #include "game/data/PrefabData.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/economy/CanBuyControl.h"
 #include "game/economy/DefaultCollectable.h"
 #include "game/economy/DefaultCollectableUi.h"
 #include "game/level/WorkActionPlayer.h"
 #include "game/templates/PriceCard.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/UiBuild.h"
 

@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "engine/core/World.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/level/LevelActionRole.h"
 #include "game/level/WorkAction.h"
-#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/input/MergeDropRules.h"
 #include "game/input/MergeHighlightRules.h"
 #include "game/input/NeiMergeHighlight.h"
 #include "game/input/TapInputFeature.h"
 #include "game/input/TowerDefenceModUnitDropRules.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/units/MergeAction.h"
 
 namespace mk {

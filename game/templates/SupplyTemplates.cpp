@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/GameContent.h"
 #include "game/data/PrefabData.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/grid/GridSettings.h"
 #include "game/input/UnitBaseMovement.h"
 #include "game/level/LevelCreateManager.h"
@@ -26,7 +27,6 @@
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/supply/UnitSlotTypeSO.h"
 #include "game/templates/LevelTemplates.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/UnitData.h"
 #include "game/economy/MissionEventListener.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/units/UnitActionSO.h"
 #include "game/units/UnitEventManager.h"

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/FindGridCells.h"
 #include "game/grid/GridCell.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/units/UnitAction.h"
 
 namespace mk {

@@ -1,11 +1,11 @@
 #include "game/units/UnitCreator.h"
 
 #include "engine/core/Log.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/UnitData.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/InitialGridBoard.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/units/Unit.h"
 
 namespace mk {

@@ -2,9 +2,9 @@
 
 #include "engine/tween/Tween.h"
 #include "game/data/CellData.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/economy/MissionEventListener.h"
 #include "game/economy/MonetizationManager.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 
 namespace mk {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ContentFolder.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/grid/GridEditorDataSO.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSettingSO.h"
-#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "game/data/BaseData.h"
 #include "game/data/CellData.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/data/UiPrefabData.h"
 #include "game/data/UnitData.h"
 #include "game/grid/BoardData.h"
@@ -25,7 +26,6 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/grid/GridSettings.h"
-#include "game/data/TemplateRegistry.h"
 #include "game/units/Unit.h"
 
 namespace mk::test {

@@ -3,13 +3,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/economy/MissionEventListener.h"
 #include "game/grid/CreateGridObjects.h"
 #include "game/grid/states/DefaultCell.h"
 #include "game/grid/states/GridCloseState.h"
 #include "game/grid/states/GridEmptyState.h"
 #include "game/grid/states/GridUnitState.h"
-#include "game/data/PrefabCreatorScript.h"
 #include "tests/game/grid/BoardFixture.h"
 
 namespace mk::test {

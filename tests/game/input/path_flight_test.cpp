@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/path/PathCreator.h"
 #include "engine/time/Time.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
-#include "game/data/PrefabCreatorScript.h"
 
 namespace mk {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "LevelFixture.h"
 #include "game/content/AssetDatabase.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/input/UnitAfterDropController.h"
 #include "game/templates/LevelTemplates.h"
-#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 namespace {

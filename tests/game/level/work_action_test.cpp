@@ -8,11 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStartAction.h"
 #include "game/level/WorkActionPlayer.h"
 #include "game/templates/LevelTemplates.h"
-#include "game/data/TemplateRegistry.h"
 
 namespace mk {
 namespace {
