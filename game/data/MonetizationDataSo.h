@@ -2,28 +2,17 @@
 // Its own object has no fields, so its file holds {}.
 #pragma once
 
-#include "game/data/GameDataSO.h"
+#include "game/data/FieldlessGameDataSO.h"
 
 namespace mk {
 
 struct MonetizationData {};
 
-class MonetizationDataSo final : public GameDataSO {
+class MonetizationDataSo final : public FieldlessGameDataSO<MonetizationData> {
  public:
-  explicit MonetizationDataSo(std::string name, std::string file = {})
-      : GameDataSO(std::move(name), std::move(file)) {}
+  using FieldlessGameDataSO::FieldlessGameDataSO;
 
-  const MonetizationData& GetMonetizationData() const { return monetizationData; }
-
-  eng::Json GetJsonObjectData() const override { return eng::Json::object(); }
-  // A fresh object (nothing to read), then the lookup refreshed from the values.
-  void SetData(const eng::Json&) override {
-    monetizationData = MonetizationData{};
-    ObjectDataDictionaryUpdate(&baseDataSoArray);
-  }
-
- private:
-  MonetizationData monetizationData;
+  const MonetizationData& GetMonetizationData() const { return Fields(); }
 };
 
 }  // namespace mk

@@ -2,28 +2,17 @@
 // Its own object has no fields, so its file holds {}.
 #pragma once
 
-#include "game/data/GameDataSO.h"
+#include "game/data/FieldlessGameDataSO.h"
 
 namespace mk {
 
 struct ScoreData {};
 
-class ScoreDataSo final : public GameDataSO {
+class ScoreDataSo final : public FieldlessGameDataSO<ScoreData> {
  public:
-  explicit ScoreDataSo(std::string name, std::string file = {})
-      : GameDataSO(std::move(name), std::move(file)) {}
+  using FieldlessGameDataSO::FieldlessGameDataSO;
 
-  const ScoreData& GetScoreData() const { return scoreData; }
-
-  eng::Json GetJsonObjectData() const override { return eng::Json::object(); }
-  // A fresh object (nothing to read), then the lookup refreshed from the values.
-  void SetData(const eng::Json&) override {
-    scoreData = ScoreData{};
-    ObjectDataDictionaryUpdate(&baseDataSoArray);
-  }
-
- private:
-  ScoreData scoreData;
+  const ScoreData& GetScoreData() const { return Fields(); }
 };
 
 }  // namespace mk

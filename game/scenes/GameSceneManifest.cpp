@@ -52,13 +52,17 @@ eng::GameObject* Holder(const char* name) {
   return object;
 }
 
-// Content is checked once, by BuildGameSceneManagers; these skip without it.
+// A manager that reads the content, made only when it is loaded (BuildGameSceneManagers says when not).
+template <class Manager>
+Manager* WithContent(const char* name) {
+  return GameContent::Current() ? eng::CreateGameObject(name)->AddComponent<Manager>() : nullptr;
+}
+
 void Saves(const GameSceneObjects&) {
-  GameContent* content = GameContent::Current();
-  if (!content) return;
-  auto* saves = eng::CreateGameObject("JsonManager")->AddComponent<JsonManager>();
-  saves->gameDataSc = content->Containers();
-  saves->levelList = content->Levels();
+  if (auto* saves = WithContent<JsonManager>("JsonManager")) {
+    saves->gameDataSc = GameContent::Current()->Containers();
+    saves->levelList = GameContent::Current()->Levels();
+  }
 }
 
 void Board(const GameSceneObjects& made) {
@@ -71,11 +75,10 @@ void Board(const GameSceneObjects& made) {
 }
 
 void Progression(const GameSceneObjects&) {
-  GameContent* content = GameContent::Current();
-  if (!content) return;
-  auto* progression = eng::CreateGameObject("LevelDataManager")->AddComponent<LevelDataManager>();
-  progression->levelCollectorSo = content->Levels();
-  progression->levelDataSo = content->LevelData();
+  if (auto* progression = WithContent<LevelDataManager>("LevelDataManager")) {
+    progression->levelCollectorSo = GameContent::Current()->Levels();
+    progression->levelDataSo = GameContent::Current()->LevelData();
+  }
 }
 
 void Input(const GameSceneObjects&) {

@@ -16,12 +16,4 @@ void DataAlert::Check() {
   marker->SetActive(ratio <= kAlertRatio);
 }
 
-void DataAlert::OnEnable() {
-  if (baseDataSO) baseDataSO->RegisterListener(this);
-}
-
-void DataAlert::OnDisable() {
-  if (baseDataSO) baseDataSO->UnRegisterListener(this);
-}
-
 }  // namespace mk

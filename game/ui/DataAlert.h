@@ -2,15 +2,14 @@
 // (low health, few moves left); checked when created and on every raise.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/data/IDataEventListener.h"
+#include "game/ui/DataBoundWidget.h"
 
 namespace mk {
 
 class BaseData;
 
-class DataAlert : public eng::Component, public IDataEventListener {
+class DataAlert : public DataBoundWidget {
  public:
   static constexpr float kAlertRatio = 0.3f;
 
@@ -20,10 +19,9 @@ class DataAlert : public eng::Component, public IDataEventListener {
   // Shows or hides the marker from the value now.
   void Check();
 
-  void Awake() override { Check(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnEventRaised() override { Check(); }
+ protected:
+  BaseData* BoundData() const override { return baseDataSO; }
+  void Show() override { Check(); }
 };
 
 }  // namespace mk

@@ -30,12 +30,4 @@ void DataProgressWriter::Write() {
   if (eng::Image* icon = uiElements.icon.Get()) ShakeIcon(icon->GetTransform());
 }
 
-void DataProgressWriter::OnEnable() {
-  if (baseDataSO) baseDataSO->RegisterListener(this);
-}
-
-void DataProgressWriter::OnDisable() {
-  if (baseDataSO) baseDataSO->UnRegisterListener(this);
-}
-
 }  // namespace mk

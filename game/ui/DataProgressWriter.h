@@ -5,17 +5,16 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Image.h"
-#include "game/data/IDataEventListener.h"
+#include "game/ui/DataBoundWidget.h"
 #include "game/ui/UiShine.h"
 
 namespace mk {
 
 class BaseData;
 
-class DataProgressWriter : public eng::Component, public IDataEventListener {
+class DataProgressWriter : public DataBoundWidget {
  public:
   static constexpr float kFillSeconds = 0.25f;
 
@@ -30,10 +29,9 @@ class DataProgressWriter : public eng::Component, public IDataEventListener {
   // Moves the bar towards the value now.
   void Write();
 
-  void Awake() override { Write(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnEventRaised() override { Write(); }
+ protected:
+  BaseData* BoundData() const override { return baseDataSO; }
+  void Show() override { Write(); }
 };
 
 }  // namespace mk

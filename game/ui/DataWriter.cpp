@@ -34,12 +34,4 @@ void DataWriter::Write() {
         parent->GetGameObject().GetComponent<eng::RectTransform>());
 }
 
-void DataWriter::OnEnable() {
-  if (data) data->RegisterListener(this);
-}
-
-void DataWriter::OnDisable() {
-  if (data) data->UnRegisterListener(this);
-}
-
 }  // namespace mk

@@ -5,17 +5,16 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataWriteType.h"
-#include "game/data/IDataEventListener.h"
+#include "game/ui/DataBoundWidget.h"
 
 namespace mk {
 
 class BaseData;
 
-class DataWriter : public eng::Component, public IDataEventListener {
+class DataWriter : public DataBoundWidget {
  public:
   UIDataWriteType writeType = UIDataWriteType::onlyCurrent;
   std::string info;       // written before the number
@@ -29,10 +28,9 @@ class DataWriter : public eng::Component, public IDataEventListener {
   // Writes the label, punches the icon and rebuilds the parent's layout.
   void Write();
 
-  void Awake() override { Write(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnEventRaised() override { Write(); }
+ protected:
+  BaseData* BoundData() const override { return data; }
+  void Show() override { Write(); }
 };
 
 }  // namespace mk

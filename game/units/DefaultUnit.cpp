@@ -4,12 +4,9 @@
 #include "engine/tween/Tween.h"
 #include "game/data/PrefabCreatorScript.h"
 #include "game/data/UnitData.h"
-#include "game/economy/MissionEventListener.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/ui/AnimManager.h"
-#include "game/units/UnitActionSO.h"
-#include "game/units/UnitEventManager.h"
 #include "game/units/UnitManager.h"
 
 namespace mk {
@@ -26,24 +23,7 @@ void DefaultUnit::SetGridCell(GridCell* newGridCell) {
 
 void DefaultUnit::PlayHideAction() {
   UnitManager::Instance()->RemoveUnitInCreateList(this);
-  if (!UnitPrefabData) return;
-  // A unit without actions never reports an end.
-  for (const UnitActionSO* action : UnitPrefabData->actions)
-    if (action)
-      action->ActionStart(CurrentGridCell,
-                          [self = eng::Ref<DefaultUnit>(this)] {
-                            if (self) self->EndAction();
-                          },
-                          {}, {});
-}
-
-void DefaultUnit::EndAction() {
-  ++_endActionCount;
-  const int actionCount = UnitPrefabData ? static_cast<int>(UnitPrefabData->actions.size()) : 0;
-  if (_endActionCount < actionCount) return;
-  UnitEventManager::Instance()->ActionEnd();
-  eng::Log::Debug("EndAction!");
-  MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
+  StartActions();
 }
 
 void DefaultUnit::MoveTo(Unit* newUnit, std::function<void()> endAction) {

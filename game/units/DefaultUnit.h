@@ -24,16 +24,12 @@ class DefaultUnit : public GridBaseUnit {
 
   // The outline drawer switched with the highlight; may stay unset.
   void SetOutlinable(eng::Component* outline) { _outlinable = outline; }
-  int EndActionCount() const { return _endActionCount; }
 
  private:
   // Glide onto the target, its merge look, its actions, then this unit goes.
   eng::Routine MoveToAnotherUnit(eng::Ref<Unit> newUnit);
-  // Callback of every started action.
-  void EndAction();
 
   eng::Ref<eng::Component> _outlinable;
-  int _endActionCount = 0;
 };
 
 }  // namespace mk

@@ -1,7 +1,12 @@
 #include "game/units/GridBaseUnit.h"
 
+#include "engine/core/Log.h"
+#include "game/data/UnitData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
+#include "game/units/UnitActionSO.h"
+#include "game/units/UnitEventManager.h"
 
 namespace mk {
 
@@ -37,6 +42,27 @@ void GridBaseUnit::GridCellSet(GridCell* newGridCell) {
   // Set again on the cell it stands on: emptying it would drop the unit just added.
   if (CurrentGridCell && CurrentGridCell != newGridCell) CurrentGridCell->SetGridState(GridState::Empty);
   CurrentGridCell = newGridCell;
+}
+
+void GridBaseUnit::StartActions() {
+  if (!UnitPrefabData) return;
+  // A unit without actions never reports an end.
+  for (const UnitActionSO* action : UnitPrefabData->actions)
+    if (action)
+      action->ActionStart(CurrentGridCell,
+                          [self = eng::Ref<GridBaseUnit>(this)] {
+                            if (self) self->EndAction();
+                          },
+                          {}, {});
+}
+
+void GridBaseUnit::EndAction() {
+  ++_endActionCount;
+  const int actionCount = UnitPrefabData ? static_cast<int>(UnitPrefabData->actions.size()) : 0;
+  if (_endActionCount < actionCount) return;
+  UnitEventManager::Instance()->ActionEnd();
+  eng::Log::Debug("EndAction!");
+  MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
 }
 
 }  // namespace mk

@@ -16,10 +16,20 @@ class GridBaseUnit : public Unit {
   void SetGridCell(GridCell* newGridCell) override;
   // Glides back to the cell's origin (raising the event), or to LastDropPosition without a cell.
   void BackToPreviousCell() override;
+  // Actions of this unit that have ended since it was made.
+  int EndActionCount() const { return _endActionCount; }
 
  protected:
+  // Starts every action of the unit's entry on its current cell, in order; each ends in EndAction.
+  void StartActions();
+  // Callback of every started action: once all have ended, the unit reports its turn over (the
+  // out-of-move check) and its kind to the goals.
+  void EndAction();
   // Empties the cell it leaves, then keeps the new one.
   void GridCellSet(GridCell* newGridCell) override;
+
+ private:
+  int _endActionCount = 0;
 };
 
 }  // namespace mk

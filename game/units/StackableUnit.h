@@ -16,13 +16,6 @@ class StackableUnit : public GridBaseUnit {
   void SetGridCell(GridCell* newGridCell) override;
   // Starts the unit's actions on its cell (it stays in the board list).
   void PlayHideAction() override;
-
-  int EndActionCount() const { return _endActionCount; }
-
- private:
-  void EndAction();
-
-  int _endActionCount = 0;
 };
 
 }  // namespace mk
