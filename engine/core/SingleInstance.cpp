@@ -18,9 +18,17 @@ std::string ManagerTypeName(const std::type_info& type) {
   return name;
 }
 
+namespace {
+
+constexpr std::string_view kBareMark = ": a bare one is made with construction defaults; ";
+
+}  // namespace
+
 void WarnBareInstance(const std::string& name) {
-  Log::Warning("No " + name + " in the scene: a bare one is made with construction defaults; " +
+  Log::Warning("No " + name + " in the scene" + std::string(kBareMark) +
                "add it to the scene's manager manifest");
 }
+
+bool IsBareInstanceWarning(std::string_view text) { return text.find(kBareMark) != std::string_view::npos; }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,8 @@ namespace eng {
 std::string ManagerTypeName(const std::type_info& type);
 // Logs that a bare `name` was made because the scene had none.
 void WarnBareInstance(const std::string& name);
+// Whether a log line is that warning (whole-game checks fail on it).
+bool IsBareInstanceWarning(std::string_view text);
 
 template <class T>
 class SingleInstance : public Component {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/debug/DebugOptions.h"
 #include "engine/io/Files.h"
 #include "game/automation/ScreenNames.h"
@@ -167,6 +168,9 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
     message << "step " << i << " (" << step.kind << ") failed: " << problem;
     return {ScenarioResult::Status::Failed, message.str()};
   }
+  // Every manager the game read belongs in its scene: a bare one means a scene is missing it.
+  for (const eng::LogLine& line : game.Log().Lines())
+    if (eng::IsBareInstanceWarning(line.text)) return {ScenarioResult::Status::Failed, line.text};
   return {};
 }
 

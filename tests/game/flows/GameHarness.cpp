@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/core/SingleInstance.h"
+
 namespace mk {
 namespace {
 
@@ -22,7 +24,7 @@ GameHarness::GameHarness() : _session(FlowOptions()) {}
 GameHarness::~GameHarness() {
   _session.Quit();
   for (const eng::LogLine& line : _bareManagers.Lines())
-    if (line.text.find("a bare one is made") != std::string::npos) ADD_FAILURE() << line.text;
+    if (eng::IsBareInstanceWarning(line.text)) ADD_FAILURE() << line.text;
   std::error_code ec;
   std::filesystem::remove_all(DataDir(), ec);
 }
