@@ -25,6 +25,7 @@ eng::Json ReplayToJson(const Replay& r) {
                       static_cast<int>(i.event.Key), static_cast<int>(i.event.Source)});
   return {{"format", "mergekeep-replay 1"},
           {"seed", r.seed},
+          {"clockStartMs", r.clockStartMs},
           {"contentHash", r.contentHash},
           {"window", {r.screenWidth, r.screenHeight}},
           {"finalStateHash", r.finalStateHash},
@@ -46,6 +47,10 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
   Replay r;
   if (!j.contains("seed") || !j["seed"].is_number_unsigned()) return bad("seed", "expected a whole number");
   r.seed = j["seed"].get<std::uint64_t>();
+  if (j.contains("clockStartMs")) {
+    if (!j["clockStartMs"].is_number_integer()) return bad("clockStartMs", "expected a whole number");
+    r.clockStartMs = j["clockStartMs"].get<std::int64_t>();
+  }
   if (!j.contains("contentHash") || !j["contentHash"].is_string())
     return bad("contentHash", "expected a text");
   r.contentHash = j["contentHash"].get<std::string>();
@@ -140,12 +145,14 @@ std::map<std::string, std::string> ReadSaves(const std::filesystem::path& folder
 }
 
 ReplayRecorder::ReplayRecorder(eng::Engine& engine, const GameContent& content, Replay start)
-    : _engine(engine),
+    : _clock(eng::Clock::Now()),
+      _engine(engine),
       _content(content),
       _replay(std::move(start)),
       _width(eng::Screen::Width()),
       _height(eng::Screen::Height()),
       _paused(engine.Paused()) {
+  _replay.clockStartMs = _clock.UtcNow().time_since_epoch().count();
   _replay.screenWidth = _width;
   _replay.screenHeight = _height;
   _applied = engine.GetInput().EventApplied.Subscribe([this](const eng::InputEvent& e) {
@@ -166,7 +173,10 @@ void ReplayRecorder::Finish() {
   if (_replay.quitFrame == 0) TakeFinalState();
 }
 
-void ReplayRecorder::BeforeFrame(float delta) { _replay.deltas.push_back(delta); }
+void ReplayRecorder::BeforeFrame(float delta) {
+  _replay.deltas.push_back(delta);
+  _clock.AdvanceSeconds(delta);
+}
 
 void ReplayRecorder::AfterFrame() {
   // The window's focus pauses the app during a frame's event pump; the replay pauses before that frame.
@@ -196,6 +206,10 @@ eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesyste
   options.throughStartScene = true;
   options.echoLog = echoLog;
   GameSession game(options);
+  // Replays from before the clock was recorded start from now.
+  eng::ManualClock clock(replay.clockStartMs > 0
+                             ? eng::UtcTime(std::chrono::milliseconds(replay.clockStartMs))
+                             : eng::Clock::Now());
   for (const auto& [name, text] : replay.saves)
     if (auto written = eng::WriteTextFileAtomic(game.DataDir() / name, text); !written)
       return eng::Fail(written.Error());
@@ -211,6 +225,7 @@ eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesyste
       eng::Screen::SetSize(replay.sizes[nextSize].width, replay.sizes[nextSize].height);
     for (; nextInput < replay.inputs.size() && replay.inputs[nextInput].frame == frame; ++nextInput)
       game.GetEngine().GetInput().Push(replay.inputs[nextInput].event);
+    clock.AdvanceSeconds(replay.deltas[i]);
     game.Tick(replay.deltas[i]);
   }
   return ReplayOutcome{HashText(StateHash(game.Content())), StateText(game.Content())};

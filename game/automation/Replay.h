@@ -13,6 +13,7 @@
 #include "engine/core/Result.h"
 #include "engine/input/InputEvent.h"
 #include "engine/io/Json.h"
+#include "engine/services/Clock.h"
 
 namespace eng {
 class Engine;
@@ -24,6 +25,8 @@ class GameContent;
 
 struct Replay {
   std::uint64_t seed = 0;
+  // The UTC clock when the session began, in ms since 1970; the session's clock then runs with its frames.
+  std::int64_t clockStartMs = 0;
   std::string contentHash;                   // HashText of ContentHash
   std::map<std::string, std::string> saves;  // file name -> text, as the session found them
   int screenWidth = 540, screenHeight = 960;
@@ -74,6 +77,7 @@ class ReplayRecorder {
  private:
   void TakeFinalState();
 
+  eng::ManualClock _clock;  // timed events read frame time, so a replay sees the same clock
   eng::Engine& _engine;
   const GameContent& _content;
   Replay _replay;

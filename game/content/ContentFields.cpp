@@ -1,5 +1,6 @@
 #include "game/content/ContentFields.h"
 
+#include "engine/io/Files.h"
 #include "game/data/UiPrefabData.h"
 
 namespace mk {
@@ -42,6 +43,10 @@ std::vector<EventData> ReadAmounts(const AssetReader& fields, std::string_view k
     a.Finish();
   });
   return out;
+}
+
+void CheckFileNameField(const AssetReader& fields, std::string_view key, const std::string& name) {
+  if (auto ok = eng::CheckFileName(name); !ok) fields.Error(key, "cannot name a save file: " + ok.Error());
 }
 
 }  // namespace mk

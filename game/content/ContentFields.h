@@ -1,6 +1,7 @@
 // Field forms several content kinds share.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,7 @@ ObjectTemplateRef ReadTemplate(const AssetReader& fields, std::string_view key);
 // Rewards and prices: [{"prefabData": "Coin", "value": 3, "show": true, "saveInPrefabData": true}].
 // An amount kept in a data value needs an item that has one. Resolves names: call from a resolver.
 std::vector<EventData> ReadAmounts(const AssetReader& fields, std::string_view key);
+// An error at `key` when `name` cannot name a save file.
+void CheckFileNameField(const AssetReader& fields, std::string_view key, const std::string& name);
 
 }  // namespace mk

@@ -76,6 +76,8 @@ void RegisterLevelKinds(ContentKinds& kinds);
 void RegisterUnitActionKinds(ContentKinds& kinds);
 // The placement slot kinds.
 void RegisterSupplyKinds(ContentKinds& kinds);
+// The timed events.
+void RegisterTimedEventKinds(ContentKinds& kinds);
 
 class TemplateRegistry;
 // Reports every object template a level mode or catalogue entry names that `registry` lacks.

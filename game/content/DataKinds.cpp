@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <map>
 
-#include "engine/io/Files.h"
+#include "game/content/ContentFields.h"
 #include "game/content/ContentKinds.h"
 #include "game/data/BaseData.h"
 #include "game/data/GameEvent.h"
@@ -41,10 +41,6 @@ bool FitsKind(DataValueTypes kind, const std::string& text) {
     return ec == std::errc() && p == end;
   }
   return text == "True" || text == "False" || text == "1" || text == "0" || text == "T";
-}
-
-void CheckFileNameField(const AssetReader& fields, std::string_view key, const std::string& name) {
-  if (auto ok = eng::CheckFileName(name); !ok) fields.Error(key, "cannot name a save file: " + ok.Error());
 }
 
 std::unique_ptr<DataSO> ParseDataSO(const std::string& name, const AssetReader& fields) {
@@ -121,6 +117,7 @@ ContentKinds StandardContentKinds() {
   RegisterLevelKinds(kinds);
   RegisterUnitActionKinds(kinds);
   RegisterSupplyKinds(kinds);
+  RegisterTimedEventKinds(kinds);
   return kinds;
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/JsonManager.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/MathFormulas.h"
+#include "game/economy/GameTimeManager.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelSettingSO.h"
@@ -43,8 +44,11 @@ void LevelDataManager::LevelDone() {
   if (_currentLevel && _currentLevel->levelSettingSO &&
       _currentLevel->levelSettingSO->levelCompleteBoardDataClean)
     CleanBoard();
-  static const std::vector<EventData> noRewards;
-  CompleteScreenRequested.Raise(_currentLevel ? _currentLevel->levelCompleteRewards : noRewards);
+  std::vector<EventData> rewards;
+  if (_currentLevel) rewards = _currentLevel->levelCompleteRewards;
+  // A running timed event adds its bonus lines, paid by the screen like the level's own.
+  for (const EventData& bonus : GameTimeManager::CurrentLevelCompleteBonus()) rewards.push_back(bonus);
+  CompleteScreenRequested.Raise(rewards);
 }
 
 void LevelDataManager::LevelFail() {

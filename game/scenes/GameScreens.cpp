@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/LiveEventSceneParts.h"
 #include "game/ui/ComboUi.h"
 #include "game/ui/FrameAlert.h"
 #include "game/ui/GoalTargetUi.h"
@@ -20,6 +21,7 @@ void AddGameSceneScreens(const GameSceneObjects& made) {
   IngameUi* hud = BuildIngameUi(made.canvas);
   LevelProgressUi* progress = BuildLevelProgressUi(hud, MostLevelGoals());
   BuildGoalTargetUi(made.canvas, progress ? progress->GetComponent<MoveableUi>() : nullptr);
+  AddTimedEventParts(made.canvas);
   BuildComboUi(made.canvas);  // under the popups
   BuildLevelFailUi(made.canvas);
   BuildLevelCompleteUi(made.canvas);

@@ -52,10 +52,11 @@ const BrokenCase kCases[] = {
      {"content/a.json: [0].kind: missing; one of DataSO, LevelDataSO, ScoreDataSo, MonetizationDataSo, "
       "GameEvent, UnitData, "
       "CellData, UiPrefabData, DiceSO, PrefabDataPackSO, GridEditorDataSO, LevelSettingSO, LevelSO, "
-      "LevelCollectorSO, UnitActionSO, UnitSlotTypeSO",
+      "LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, TimeDataSO",
       "content/a.json: [1].kind: unknown kind 'Widget'; one of DataSO, LevelDataSO, ScoreDataSo, "
       "MonetizationDataSo, GameEvent, UnitData, CellData, UiPrefabData, DiceSO, PrefabDataPackSO, "
-      "GridEditorDataSO, LevelSettingSO, LevelSO, LevelCollectorSO, UnitActionSO, UnitSlotTypeSO",
+      "GridEditorDataSO, LevelSettingSO, LevelSO, LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, "
+      "TimeDataSO",
       "content/a.json: [2].name: missing; every asset needs a name unique within its kind",
       "content/a.json: [3]: expected an asset object, got 7",
       "content/a.json: [4].name: cannot name a save file: unsafe file name '../escape': file names may not "

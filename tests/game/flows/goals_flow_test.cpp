@@ -78,14 +78,17 @@ TEST(GoalsFlow, MeetingTheGoalWinsAndContinueBuildsTheNextLevel) {
   }
   EXPECT_NEAR(opened - won, 0.9, 1.5 / 60) << "0.3 s, the units vanish, 0.1 s, confetti, 0.5 s";
   EXPECT_TRUE(UIEvents::IsPopupActive);
-  ASSERT_EQ(screen->RewardShowers().size(), 1u);
+  // The level's 20 coins, then the harvest festival's bonus (it runs from the first start).
+  ASSERT_EQ(screen->RewardShowers().size(), 2u);
   EXPECT_EQ(screen->RewardShowers()[0]->uiElements.valueTmp->Value, "+20");
+  EXPECT_EQ(screen->RewardShowers()[1]->uiElements.valueTmp->Value, "+25");
 
   const int coins =
       MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value);
-  game.Seconds(2.5f);  // the reward is given at 1 s; the button is out at 1.25 s and in place 1 s later
+  game.Seconds(
+      3.25f);  // rewards are given at 1 s and 1.25 s and fly for a while; the button is in place by 2.5 s
   EXPECT_EQ(MathFormulas::GetIntFromString(game.Content().Db().Find<BaseData>("Coin")->parameters.Value),
-            coins + 20);
+            coins + 20 + 25);
   ASSERT_TRUE(screen->uiElements.continueBtn->GetGameObject().ActiveInHierarchy());
   play::Press(game, *screen->uiElements.continueBtn);
   game.Frames(2);  // the scene reload, then the next level's first frame
