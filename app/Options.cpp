@@ -30,6 +30,8 @@ const char* kPlayOptions =
     "  --screenshot FILE  render (default 60) frames, then write them as a PNG file;\n"
     "                     needs no display (uses SDL's offscreen driver)\n"
     "  --record FILE      write a replay of the session to FILE when it ends\n"
+    "  --watch-content    reload the content folder when a file in it changes and build the\n"
+    "                     level again from its design (a broken file: errors in the log and F1)\n"
     "  --verbose          also log debug lines\n"
     "  --help             show this help\n";
 
@@ -141,6 +143,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       if (!play) return notHere();
       o.headless = true;
+    } else if (a == "--watch-content") {
+      if (!play) return notHere();
+      o.watchContent = true;
     } else if (a == "--frames") {
       if (!play) return notHere();
       const std::string* v = value(a);

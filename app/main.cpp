@@ -29,6 +29,8 @@
 #include "game/automation/Replay.h"
 #include "game/automation/StateHash.h"
 #include "game/boot/GameContent.h"
+#include "game/debug/ContentWatcher.h"
+#include "game/debug/DebugOptions.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -183,6 +185,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  mk::GameContent::SetOwner(&content.Value());
+  mk::ContentWatcher::SetWatching(o.watchContent);
+  mk::DebugOptions::OnStartup();
+
   Sound sound;
   eng::Engine engine({.seed = o.seed});
   eng::Screen::SetSize(o.windowWidth, o.windowHeight);
@@ -204,5 +210,8 @@ int main(int argc, char** argv) {
                    *o.record);
   }
   engine.Quit();  // the app-quit notification: the game saves here
+  mk::DebugOptions::OnShutdown();
+  mk::GameContent::SetOwner(nullptr);
+  mk::GameContent::DropRetired();
   return status;
 }

@@ -2,6 +2,10 @@
 // on (NextLevel) hides it so the designer sees the result.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace eng {
 
 class DebugPanelState {
@@ -16,8 +20,13 @@ class DebugPanelState {
   // Flips visibility; answers the new state.
   bool Toggle() { return _visible = !_visible; }
 
+  // Lines the panel shows under its buttons until replaced (a content reload's errors).
+  const std::vector<std::string>& Messages() const { return _messages; }
+  void SetMessages(std::vector<std::string> lines) { _messages = std::move(lines); }
+
  private:
   bool _visible = false;
+  std::vector<std::string> _messages;
 };
 
 }  // namespace eng

@@ -183,6 +183,8 @@ void DebugPanel::DrawWindow() {
         break;
       }
     }
+    for (const std::string& line : _state.Messages())
+      ImGui::TextColored(ImVec4(1.f, 0.45f, 0.35f, 1.f), "%s", line.c_str());
   }
   ImGui::End();
   if (!open) _state.Hide();

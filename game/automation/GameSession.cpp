@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "game/data/BaseData.h"
+#include "game/debug/DebugOptions.h"
 #include "game/data/DataTypes.h"
 #include "game/data/LevelDataSO.h"
 #include "game/level/LevelCollectorSO.h"
@@ -72,6 +73,8 @@ bool GameSession::Start(std::string& error) {
     return false;
   }
   _content = std::move(content.Value());
+  GameContent::SetOwner(&_content);
+  DebugOptions::OnStartup();
   _engine = std::make_unique<eng::Engine>(eng::EngineOptions{.seed = _options.seed});
   eng::Screen::SetSize(_options.screenWidth, _options.screenHeight);
   RegisterGameScenes(_engine->Scenes());
@@ -88,6 +91,9 @@ void GameSession::Quit() {
   if (!_engine) return;
   _engine->Quit();
   _engine.reset();
+  DebugOptions::OnShutdown();
+  GameContent::SetOwner(nullptr);
+  GameContent::DropRetired();
   _content.reset();
   // The last level's records point into the content just freed.
   LevelCreateManager::ResetStatics();

@@ -12,7 +12,36 @@
 namespace mk {
 
 eng::Result<std::unique_ptr<GameContent>> GameContent::Load(const std::filesystem::path& folder) {
+  NewRun();
+  return LoadFolder(folder);
+}
+
+ContentLoadReport GameContent::Reload() {
+  ContentLoadReport report;
+  if (!s_current || !s_owner || s_owner->get() != s_current) {
+    report.errors.Add("", "", "no content to reload (load it through its owner first)");
+    return report;
+  }
+  const std::filesystem::path folder = s_current->_folder;
+  AssetDatabase probe;  // checked first: a broken folder must not touch the content in play
+  report = LoadChecked(folder, probe);
+  if (!report.Ok()) return report;
+  auto fresh = LoadFolder(folder);
+  if (!fresh) {
+    report.errors.Add(folder.string(), "", fresh.Error());
+    return report;
+  }
+  s_retired.push_back(std::move(*s_owner));
+  *s_owner = std::move(fresh.Value());
+  s_current = s_owner->get();
+  return report;
+}
+
+void GameContent::DropRetired() { s_retired.clear(); }
+
+eng::Result<std::unique_ptr<GameContent>> GameContent::LoadFolder(const std::filesystem::path& folder) {
   std::unique_ptr<GameContent> content(new GameContent());
+  content->_folder = folder;
   const ContentLoadReport report = LoadChecked(folder, content->_db);
   if (!report.Ok()) {
     std::string text =

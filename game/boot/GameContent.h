@@ -32,6 +32,20 @@ class GameContent {
 
   // The content alive now (the last loaded); null before any.
   static GameContent* Current() { return s_current; }
+  // Grows with every Load (not with a reload): a run of the program, for what happens once a run.
+  static int Generation() { return s_generation; }
+  // Marks a new run of the program (Load does; tests of once-a-run parts may too).
+  static void NewRun() { ++s_generation; }
+  const std::filesystem::path& Folder() const { return _folder; }
+
+  // The slot that owns the content alive now (the program's or a session's); a reload swaps what it
+  // holds. Null: no reloads.
+  static void SetOwner(std::unique_ptr<GameContent>* owner) { s_owner = owner; }
+  // Loads the current content's folder again. When it loads clean, the new content is current and in
+  // the owner's slot, and the old one lives on until DropRetired (scene objects still point into it);
+  // otherwise nothing changes and the report holds every error.
+  static ContentLoadReport Reload();
+  static void DropRetired();
 
   AssetDatabase& Db() { return _db; }
   const AssetDatabase& Db() const { return _db; }
@@ -44,13 +58,18 @@ class GameContent {
 
  private:
   GameContent() = default;
+  static eng::Result<std::unique_ptr<GameContent>> LoadFolder(const std::filesystem::path& folder);
   void Wake();
 
   AssetDatabase _db;
   LevelCollectorSO* _levels = nullptr;
   LevelDataSO* _levelData = nullptr;
   std::vector<GameDataSO*> _containers;
+  std::filesystem::path _folder;
   static inline GameContent* s_current = nullptr;
+  static inline int s_generation = 0;
+  static inline std::unique_ptr<GameContent>* s_owner = nullptr;
+  static inline std::vector<std::unique_ptr<GameContent>> s_retired;
 };
 
 }  // namespace mk

@@ -1,4 +1,5 @@
-// The merge mode's start: nothing to show, so it ends as soon as it plays.
+// The merge mode's start: tells the level's start to its listeners (the
+// analytics reporter), then ends, having nothing to show.
 #pragma once
 
 #include "game/level/WorkAction.h"
@@ -7,7 +8,7 @@ namespace mk {
 
 class LevelStartAction : public WorkAction {
  public:
-  void ActionPlay() override { ActionEnd(); }
+  void ActionPlay() override;
 };
 
 }  // namespace mk

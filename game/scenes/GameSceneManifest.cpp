@@ -28,6 +28,7 @@
 #include "game/level/SceneManageTool.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameScreens.h"
+#include "game/scenes/LiveEventSceneParts.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackPresets.h"
 #include "game/ui/GridCameraController.h"
@@ -130,6 +131,8 @@ const std::vector<ManifestEntry>& GameSceneManifest() {
        [](const GameSceneObjects& made) {
          if (made.cameraRig) made.cameraRig->AddComponent<GridCameraController>();
        }},
+      // Before the screens: the event tab shows its events.
+      {"GameTimeManager", &AddGameTimeManager},
       // First of the interface, so the screens built next list themselves with it.
       {"UiManager", [](const GameSceneObjects&) { Holder<UiManager>("UiManager"); }},
       {"screens", &AddGameSceneScreens},

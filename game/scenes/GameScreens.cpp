@@ -21,7 +21,7 @@ void AddGameSceneScreens(const GameSceneObjects& made) {
   IngameUi* hud = BuildIngameUi(made.canvas);
   LevelProgressUi* progress = BuildLevelProgressUi(hud, MostLevelGoals());
   BuildGoalTargetUi(made.canvas, progress ? progress->GetComponent<MoveableUi>() : nullptr);
-  AddTimedEventParts(made.canvas);
+  BuildTimedEventTabs(made.canvas);
   BuildComboUi(made.canvas);  // under the popups
   BuildLevelFailUi(made.canvas);
   BuildLevelCompleteUi(made.canvas);

@@ -8,12 +8,17 @@
 
 namespace mk {
 
-void AddTimedEventParts(eng::RectTransform* canvas) {
+void AddGameTimeManager(const GameSceneObjects&) {
   GameContent* content = GameContent::Current();
   if (!content) return;
   auto* manager = eng::CreateGameObject("GameTimeManager")->AddComponent<GameTimeManager>();
   for (GameDataSO* container : content->Containers())
     if (auto* event = dynamic_cast<TimeDataSO*>(container)) manager->timeData.push_back(event);
+}
+
+void BuildTimedEventTabs(eng::RectTransform* canvas) {
+  GameTimeManager* manager = GameTimeManager::Existing();
+  if (!manager) return;
   for (TimeDataSO* event : manager->timeData)
     if (BuildTimedEventTab(canvas, event)) break;
 }

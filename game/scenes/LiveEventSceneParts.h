@@ -8,6 +8,11 @@ class RectTransform;
 
 namespace mk {
 
-void AddTimedEventParts(eng::RectTransform* canvas);
+struct GameSceneObjects;
+
+// The manifest's GameTimeManager, with every timed event of the content.
+void AddGameTimeManager(const GameSceneObjects& made);
+// The tab of the manager's first event that has not ended (none when all have).
+void BuildTimedEventTabs(eng::RectTransform* canvas);
 
 }  // namespace mk
