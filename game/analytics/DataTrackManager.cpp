@@ -61,7 +61,7 @@ eng::AnalyticsReport DataTrackManager::WaveCompleteReport(int levelId, int waveI
   return WaveStep(levelId, waveId, "wave_complete", "clear_wave_");
 }
 
-void DataTrackManager::Start() {
+void DataTrackManager::Awake() {
   // The game scene is built again for every level; the game started only once.
   if (s_startReportedFor == GameContent::Generation()) return;
   s_startReportedFor = GameContent::Generation();

@@ -23,8 +23,8 @@ class DataTrackManager : public eng::Component {
   static eng::AnalyticsReport WaveStartReport(int levelId, int waveId);
   static eng::AnalyticsReport WaveCompleteReport(int levelId, int waveId);
 
-  // Reports the game's start (the first game scene of a run only).
-  void Start() override;
+  // Reports the game's start (the first game scene of a run only), before the level's own start.
+  void Awake() override;
   // Subscribes to the five level events, for the component's whole life.
   void OnEnable() override;
 

@@ -12,6 +12,7 @@ enum class DataTypes {
   Music = 10,
   Sfx = 11,
   Haptic = 12,
+  Analytics = 13,
   Star = 20,
   Coin = 21,
   Level = 30,
@@ -32,6 +33,8 @@ constexpr std::string_view DataTypeName(DataTypes type) {
       return "Sfx";
     case DataTypes::Haptic:
       return "Haptic";
+    case DataTypes::Analytics:
+      return "Analytics";
     case DataTypes::Star:
       return "Star";
     case DataTypes::Coin:

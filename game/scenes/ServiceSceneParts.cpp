@@ -5,6 +5,7 @@
 #include "game/analytics/SdkInit.h"
 #include "game/boot/GameContent.h"
 #include "game/data/BaseData.h"
+#include "game/data/DataTypes.h"
 #include "game/debug/ContentWatcher.h"
 #include "game/debug/DebugMode.h"
 #include "game/debug/FpsDisplay.h"
@@ -16,7 +17,7 @@ void AddServiceSceneParts(const GameSceneObjects&) {
   GameContent* content = GameContent::Current();
   if (!content) return;
   eng::GameObject* services = eng::CreateGameObject("Services");
-  services->AddComponent<DataTrackManager>()->analyticsSetting = content->Db().Find<BaseData>("Analytics");
+  services->AddComponent<DataTrackManager>()->analyticsSetting = content->Db().Find<BaseData>(DataTypeName(DataTypes::Analytics));
   services->AddComponent<AttributionInit>();
   services->AddComponent<AdSdkInit>();
 

@@ -43,6 +43,7 @@ void SettingsUI::Flip(BaseData* setting) {
 
 void SettingsUI::SfxChange() { Flip(sfx); }
 void SettingsUI::VibrateChange() { Flip(vibrate); }
+void SettingsUI::AnalyticsChange() { Flip(analytics); }
 
 void SettingsUI::ToggleSoundEffects(const BaseData& sfxData) {
   const bool on = MathFormulas::GetBoolFromString(sfxData.parameters.Value);
@@ -89,6 +90,14 @@ void SettingsUI::BindSettings(DataEventListener* sfxChanged, DataEventListener* 
     if (vibrate) ToggleVibrateStatus(*vibrate);
   })
                                    : eng::Subscription{};
+}
+
+void SettingsUI::BindAnalytics(eng::Button* toggle, DataEventListener* changed) {
+  _analyticsTap = toggle ? toggle->OnClick.Subscribe([this] { AnalyticsChange(); }) : eng::Subscription{};
+  _analyticsChanged = changed ? changed->raisedEvent.Subscribe([this] {
+    if (analytics) SetToggle(MathFormulas::GetBoolFromString(analytics->parameters.Value), analyticsButton);
+  })
+                              : eng::Subscription{};
 }
 
 }  // namespace mk

@@ -1,4 +1,4 @@
-// The settings popup: sound and vibration switches kept in two data values.
+// The settings popup: sound, vibration and analytics switches kept in data values.
 // A tap flips the value and saves its file at once; the value's change then
 // mutes or unmutes the sound groups (or switches haptics) and moves the
 // switch. The same reaction runs when the scene starts, so a setting holds
@@ -28,6 +28,8 @@ class SettingsUI : public UserInterface {
   ToggleButton vibrateButton;
   BaseData* sfx = nullptr;      // true/false; owned by the content
   BaseData* vibrate = nullptr;  // true/false; owned by the content
+  ToggleButton analyticsButton;
+  BaseData* analytics = nullptr;  // true/false: whether analytics reports are written
 
   SettingsUI() { s_instance = this; }
   ~SettingsUI() override {
@@ -47,6 +49,7 @@ class SettingsUI : public UserInterface {
   // Flip the value and save its file now.
   void SfxChange();
   void VibrateChange();
+  void AnalyticsChange();
   // Apply a setting value: the effects and UI sound groups, or the haptics switch.
   void ToggleSoundEffects(const BaseData& sfxData);
   void ToggleVibrateStatus(const BaseData& sfxData);
@@ -57,6 +60,8 @@ class SettingsUI : public UserInterface {
   void BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* resume);
   // Each setting's change notifications (and first frame) apply it.
   void BindSettings(DataEventListener* sfxChanged, DataEventListener* vibrateChanged);
+  // The analytics switch: its taps flip the value, its changes move the switch.
+  void BindAnalytics(eng::Button* toggle, DataEventListener* changed);
 
  private:
   static void Flip(BaseData* setting);
@@ -66,6 +71,8 @@ class SettingsUI : public UserInterface {
   eng::Subscription _resumeTap;
   eng::Subscription _sfxChanged;
   eng::Subscription _vibrateChanged;
+  eng::Subscription _analyticsTap;
+  eng::Subscription _analyticsChanged;
   static inline SettingsUI* s_instance = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The settings popup built in code on the 1080 x 1920 reference: a dimmed
-// board, a cream card with the title, a "Sound" and a "Vibration" row each
-// ending in a bar-and-circle switch, and a green "Resume" button.
+// board, a cream card with the title, a "Sound", a "Vibration" and an
+// "Analytics" row each ending in a bar-and-circle switch, and a green "Resume" button.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace uibuild;
 
-constexpr eng::Vec2 kCard{860.f, 860.f};
+constexpr eng::Vec2 kCard{860.f, 1040.f};
 constexpr eng::Vec2 kRow{700.f, 150.f};
 constexpr eng::Vec2 kBar{200.f, 96.f};
 constexpr float kCircle = 76.f;
@@ -93,6 +93,7 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
 
   eng::Button* sound = ToggleRow("Sound", card, -300.f, screen->sfxButton);
   eng::Button* vibration = ToggleRow("Vibration", card, -480.f, screen->vibrateButton);
+  eng::Button* analytics = ToggleRow("Analytics", card, -660.f, screen->analyticsButton);
   eng::RectTransform* resume =
       Placed("ResumeButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
   screen->BindButtons(sound, vibration, TextButton(resume, kGreen, "Resume"));
@@ -104,6 +105,8 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
     return listener;
   };
   screen->BindSettings(listen(sfx), listen(haptic));
+  screen->analytics = SettingValue(DataTypes::Analytics);
+  screen->BindAnalytics(analytics, listen(screen->analytics));
 
   root->GetGameObject().SetActive(false);
   return screen;

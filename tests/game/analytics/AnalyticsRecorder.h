@@ -1,10 +1,15 @@
 // Keeps every analytics report while installed, for checking what the game sent.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/services/Analytics.h"
+
+namespace eng {
+inline void PrintTo(const AnalyticsReport& report, std::ostream* out) { *out << DumpCompact(report.ToJson()); }
+}  // namespace eng
 
 namespace mk::test {
 
