@@ -27,7 +27,7 @@ struct Options {
   int runs = 10;                          // simulate: runs per level
   int moveCap = 300;                      // simulate: moves before the bot gives up
   bool json = false;                      // simulate: the report as JSON
-  bool watchContent = false;  // play: reload content when its files change
+  bool watchContent = false;              // play: reload content when its files change
   bool verbose = false;
   bool help = false;
 };

@@ -80,6 +80,9 @@ std::vector<Recipe> Recipes() {
     star.push_back({r * std::cos(a), r * std::sin(a)});
   }
   const std::vector<vec2> arrow{{-56, -16}, {8, -16}, {8, -44}, {60, 0}, {8, 44}, {8, 16}, {-56, 16}};
+  // Play-speed icons: one triangle at normal speed, two at fast speed.
+  const std::vector<vec2> play{{-36, -46}, {44, 0}, {-36, 46}};
+  const std::vector<vec2> fastLeft{{-58, -40}, {0, 0}, {-58, 40}}, fastRight{{0, -40}, {58, 0}, {0, 40}};
   // Heart: a square turned 45 degrees with a disc on each upper edge.
   const float side = 124.f / 1.7071f, diag = side * std::sqrt(2.f), oy = -0.0732f * side;
   auto heart = [=](vec2 p) {
@@ -118,6 +121,10 @@ std::vector<Recipe> Recipes() {
       {"Star", 128, 128, {}, Shape([star](vec2 p) { return Polygon(p, star); })},
       {"Heart", 128, 128, {}, Shape(heart)},
       {"Arrow", 128, 128, {}, Shape([arrow](vec2 p) { return Polygon(p, arrow); })},
+      {"SpeedNormal", 128, 128, {}, Shape([play](vec2 p) { return Polygon(p, play); })},
+      {"SpeedFast", 128, 128, {}, Shape([fastLeft, fastRight](vec2 p) {
+         return std::min(Polygon(p, fastLeft), Polygon(p, fastRight));
+       })},
       {"Check", 128, 128, {}, Shape([](vec2 p) {
          return std::min(Segment(p, {-44, 2}, {-14, -30}), Segment(p, {-14, -30}, {46, 34})) - 11.f;
        })},

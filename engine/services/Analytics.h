@@ -45,7 +45,9 @@ class Analytics {
 // Installs a sink for a scope, putting back the one before.
 class ScopedAnalyticsSink {
  public:
-  explicit ScopedAnalyticsSink(AnalyticsSink& sink) : _before(Analytics::Installed()) { Analytics::Install(&sink); }
+  explicit ScopedAnalyticsSink(AnalyticsSink& sink) : _before(Analytics::Installed()) {
+    Analytics::Install(&sink);
+  }
   ~ScopedAnalyticsSink() { Analytics::Install(_before); }
   ScopedAnalyticsSink(const ScopedAnalyticsSink&) = delete;
   ScopedAnalyticsSink& operator=(const ScopedAnalyticsSink&) = delete;

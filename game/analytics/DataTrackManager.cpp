@@ -43,7 +43,9 @@ eng::AnalyticsReport DataTrackManager::GameStartReport() {
   return r;
 }
 
-eng::AnalyticsReport DataTrackManager::LevelStartReport(int levelId) { return LevelReport("level_start", levelId); }
+eng::AnalyticsReport DataTrackManager::LevelStartReport(int levelId) {
+  return LevelReport("level_start", levelId);
+}
 
 eng::AnalyticsReport DataTrackManager::LevelCompleteReport(int levelId) {
   eng::AnalyticsReport r = LevelReport("level_complete", levelId);
@@ -51,7 +53,9 @@ eng::AnalyticsReport DataTrackManager::LevelCompleteReport(int levelId) {
   return r;
 }
 
-eng::AnalyticsReport DataTrackManager::LevelFailReport(int levelId) { return LevelReport("level_fail", levelId); }
+eng::AnalyticsReport DataTrackManager::LevelFailReport(int levelId) {
+  return LevelReport("level_fail", levelId);
+}
 
 eng::AnalyticsReport DataTrackManager::WaveStartReport(int levelId, int waveId) {
   return WaveStep(levelId, waveId, "wave_start", "start_wave_");
@@ -75,8 +79,8 @@ void DataTrackManager::OnEnable() {
   _fail = LevelEvents::LevelFail.Subscribe([this](int level) { Send(LevelFailReport(level)); });
   _waveStart =
       LevelEvents::WaveStart.Subscribe([this](int level, int wave) { Send(WaveStartReport(level, wave)); });
-  _waveComplete =
-      LevelEvents::WaveComplete.Subscribe([this](int level, int wave) { Send(WaveCompleteReport(level, wave)); });
+  _waveComplete = LevelEvents::WaveComplete.Subscribe(
+      [this](int level, int wave) { Send(WaveCompleteReport(level, wave)); });
 }
 
 bool DataTrackManager::ReportsEnabled() const {

@@ -37,10 +37,10 @@ void AttributionInit::Start() {
   if (!IsAppToken(appToken)) {
     eng::Log::Write(appToken.empty() ? eng::LogLevel::Info : eng::LogLevel::Warning,
                     appToken.empty()
-                          ? "AttributionInit: this build has no attribution app token (configure with "
-                            "MERGEKEEP_ATTRIBUTION_APP_TOKEN); the attribution SDK is not started"
-                          : "AttributionInit: the build's attribution app token is not 12 lowercase letters "
-                            "and digits; the attribution SDK is not started");
+                        ? "AttributionInit: this build has no attribution app token (configure with "
+                          "MERGEKEEP_ATTRIBUTION_APP_TOKEN); the attribution SDK is not started"
+                        : "AttributionInit: the build's attribution app token is not 12 lowercase letters "
+                          "and digits; the attribution SDK is not started");
     return;
   }
   eng::AttributionConfig config;
@@ -53,9 +53,8 @@ void AttributionInit::Start() {
 AdSdkInit::AdSdkInit() : sdkKey(BuildAdSdkKey()) {}
 
 bool AdSdkInit::IsSdkKey(const std::string& key) {
-  return key.size() == 86 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-           return std::isalnum(c) || c == '_';
-         });
+  return key.size() == 86 &&
+         std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 void AdSdkInit::Awake() {
@@ -63,10 +62,10 @@ void AdSdkInit::Awake() {
   if (!IsSdkKey(sdkKey)) {
     eng::Log::Write(sdkKey.empty() ? eng::LogLevel::Info : eng::LogLevel::Warning,
                     sdkKey.empty()
-                          ? "AdSdkInit: this build has no ad-mediation SDK key (configure with "
-                            "MERGEKEEP_AD_SDK_KEY); the ad-mediation SDK is not started"
-                          : "AdSdkInit: the build's ad-mediation SDK key is not 86 letters, digits and "
-                            "underscores; the ad-mediation SDK is not started");
+                        ? "AdSdkInit: this build has no ad-mediation SDK key (configure with "
+                          "MERGEKEEP_AD_SDK_KEY); the ad-mediation SDK is not started"
+                        : "AdSdkInit: the build's ad-mediation SDK key is not 86 letters, digits and "
+                          "underscores; the ad-mediation SDK is not started");
     return;
   }
   eng::AdMediationConfig config;

@@ -51,7 +51,8 @@ bool ContentWatcher::ReloadNow() {
   }
   // Progress is kept; the level in play is rebuilt from its (maybe new) design.
   if (JsonManager::HasInstance()) JsonManager::Instance()->SaveData();
-  const LevelSO* playing = LevelDataManager::HasInstance() ? LevelDataManager::Instance()->GetCurrentLevel() : nullptr;
+  const LevelSO* playing =
+      LevelDataManager::HasInstance() ? LevelDataManager::Instance()->GetCurrentLevel() : nullptr;
   if (playing) JsonStaticSaveAndLoad::RemoveFile(playing->fileName);
   const ContentLoadReport loaded = GameContent::Reload();
   if (!loaded.Ok()) {

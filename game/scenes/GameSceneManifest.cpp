@@ -29,6 +29,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/LiveEventSceneParts.h"
+#include "game/scenes/ServiceSceneParts.h"
 #include "game/ui/ConfettiEffectInScene.h"
 #include "game/ui/FeedbackPresets.h"
 #include "game/ui/GridCameraController.h"
@@ -106,6 +107,8 @@ void Economy(const GameSceneObjects& made) {
 
 const std::vector<ManifestEntry>& GameSceneManifest() {
   static const std::vector<ManifestEntry> manifest{
+      // First: the game's start is reported before the level's.
+      {"Services", &AddAnalyticsServices},
       {"GameManager", [](const GameSceneObjects&) { Holder<GameManager>("GameManager"); }},
       {"SceneManageTool", [](const GameSceneObjects&) { Holder<SceneManageTool>("SceneManageTool"); }},
       {"LevelManager", [](const GameSceneObjects&) { Holder<LevelManager>("LevelManager"); }},
@@ -139,6 +142,7 @@ const std::vector<ManifestEntry>& GameSceneManifest() {
       {"ScoreManager", [](const GameSceneObjects&) { AddScoreManager(); }},
       // Last: flying rewards draw over every screen.
       {"MonetizationManager", &Economy},
+      {"DebugTools", &AddDebugTools},
   };
   return manifest;
 }

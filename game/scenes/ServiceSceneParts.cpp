@@ -13,14 +13,19 @@
 
 namespace mk {
 
-void AddServiceSceneParts(const GameSceneObjects&) {
+void AddAnalyticsServices(const GameSceneObjects&) {
   GameContent* content = GameContent::Current();
   if (!content) return;
   eng::GameObject* services = eng::CreateGameObject("Services");
-  services->AddComponent<DataTrackManager>()->analyticsSetting = content->Db().Find<BaseData>(DataTypeName(DataTypes::Analytics));
+  services->AddComponent<DataTrackManager>()->analyticsSetting =
+      content->Db().Find<BaseData>(DataTypeName(DataTypes::Analytics));
   services->AddComponent<AttributionInit>();
   services->AddComponent<AdSdkInit>();
+}
 
+void AddDebugTools(const GameSceneObjects&) {
+  GameContent* content = GameContent::Current();
+  if (!content) return;
   eng::GameObject* tools = eng::CreateGameObject("DebugTools");
   auto* mode = tools->AddComponent<DebugMode>();
   mode->levelList = content->Levels();

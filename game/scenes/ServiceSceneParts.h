@@ -1,11 +1,13 @@
-// The game scene's reporters and tools: the analytics reporter and the two
-// SDK starts, the debug mode, the content watcher and the frame-time label.
+// The game scene's reporters and tools, as manifest entries: the analytics
+// reporter with the two SDK starts, and the debug mode, the content watcher
+// and the frame-time label.
 #pragma once
 
 namespace mk {
 
 struct GameSceneObjects;
 
-void AddServiceSceneParts(const GameSceneObjects& made);
+void AddAnalyticsServices(const GameSceneObjects& made);
+void AddDebugTools(const GameSceneObjects& made);
 
 }  // namespace mk

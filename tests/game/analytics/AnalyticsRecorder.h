@@ -8,7 +8,9 @@
 #include "engine/services/Analytics.h"
 
 namespace eng {
-inline void PrintTo(const AnalyticsReport& report, std::ostream* out) { *out << DumpCompact(report.ToJson()); }
+inline void PrintTo(const AnalyticsReport& report, std::ostream* out) {
+  *out << DumpCompact(report.ToJson());
+}
 }  // namespace eng
 
 namespace mk::test {

@@ -45,7 +45,8 @@ class SdkInitTest : public test::SaveFolderTest {
   }
   bool Leaked() const {
     for (const eng::LogLine& line : _log.Lines())
-      if (line.text.find(kToken) != std::string::npos || line.text.find(kKey) != std::string::npos) return true;
+      if (line.text.find(kToken) != std::string::npos || line.text.find(kKey) != std::string::npos)
+        return true;
     return false;
   }
 };

@@ -61,10 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{R"({"do": "tap", "at": "button LevelFail"})",
                 "step 1 (tap) failed: the screen LevelFail is not open"},
         Failing{R"({"do": "press", "at": "cell 7,7"})", "step 1 (press) failed: the board has no cell 7,7"},
-        Failing{R"({"do": "debug", "option": "NoSuchOption"})",
-                "step 1 (debug) failed: no debug option called \"NoSuchOption\" (options: DataClear, NextLevel, "
-                "FpsDisplay, ReloadContent, Level 1: Level_001, Level 2: Level_002, Level 3: Level_003, Level 4: "
-                "Level_004, Level 5: Level_005, Level 6: Level_006, PassTime: HarvestFestival)"}));
+        Failing{
+            R"({"do": "debug", "option": "NoSuchOption"})",
+            "step 1 (debug) failed: no debug option called \"NoSuchOption\" (options: DataClear, NextLevel, "
+            "FpsDisplay, ReloadContent, Level 1: Level_001, Level 2: Level_002, Level 3: Level_003, Level 4: "
+            "Level_004, Level 5: Level_005, Level 6: Level_006, PassTime: HarvestFestival)"}));
 
 TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
   const ScenarioResult r = Play(R"({"do": "wait", "seconds": 1}, {"do": "level", "level": "Level_999"})");

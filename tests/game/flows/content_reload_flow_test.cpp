@@ -57,7 +57,8 @@ TEST(ContentReloadFlow, ABrokenFileKeepsTheOldLevelAndASoundEditRebuildsIt) {
   Replace(levelFile, "\"cells\": [\"Crate\"]", "\"cells\": [\"Crate_9\"]");
   game.Seconds(0.6f);
   EXPECT_TRUE(game.Logged("Content reload failed with 1 error(s); still playing the old content:"));
-  EXPECT_EQ(game.Log().CountMentions("level_001.json: grid.legend.c.cells[0]: no catalogue entry 'Crate_9'"), 1);
+  EXPECT_EQ(game.Log().CountMentions("level_001.json: grid.legend.c.cells[0]: no catalogue entry 'Crate_9'"),
+            1);
   EXPECT_EQ(&game.Content(), before);
   EXPECT_EQ(game.BuiltLevel(), playing);
   EXPECT_EQ(eng::DebugPanelState::Shared().Messages().size(), 2u);

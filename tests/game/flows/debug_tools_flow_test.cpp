@@ -23,7 +23,9 @@ struct DebugToolsFlow : ::testing::Test {
     eng::DebugPanelState::Shared().Show();
   }
   void TearDown() override { eng::DebugPanelState::Shared().Hide(); }
-  int Progress(DataTypes key) { return std::stoi(game.Content().LevelData()->GetObjectData(key)->parameters.Value); }
+  int Progress(DataTypes key) {
+    return std::stoi(game.Content().LevelData()->GetObjectData(key)->parameters.Value);
+  }
   bool Press(const std::string& option) {
     const bool ran = eng::DebugOptions::Shared().Invoke(option);
     game.Frames(2);  // the scene is built again, then the level
