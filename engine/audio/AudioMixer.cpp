@@ -26,7 +26,7 @@ AudioMixer::~AudioMixer() {
   if (_device) _device->Stop();
 }
 
-VoiceId AudioMixer::Play(const ClipPtr& clip, SoundGroup group, float volume, float pitch) {
+VoiceId AudioMixer::Play(const ClipPtr& clip, SoundGroup group, float volume, float pitch, bool loop) {
   if (!clip || clip->Empty() || clip->SampleRate <= 0) {
     Log::Warning("AudioMixer::Play: the clip is null or empty; nothing plays");
     return {};
@@ -47,7 +47,7 @@ VoiceId AudioMixer::Play(const ClipPtr& clip, SoundGroup group, float volume, fl
   Guard guard(*this);
   if (static_cast<int>(_voices.size()) >= _maxVoices) DropOldest();
   if (++_nextId == 0) ++_nextId;  // 0 names no voice
-  _voices.push_back(Voice{clip, 0, pitch, volume, group, _nextId});
+  _voices.push_back(Voice{clip, 0, pitch, volume, group, _nextId, loop});
   return VoiceId{_nextId};
 }
 
@@ -112,8 +112,10 @@ void AudioMixer::SetSampleRate(int sampleRate) {
 
 void AudioMixer::DropOldest() {
   if (_voices.empty()) return;
-  auto oldest = std::min_element(_voices.begin(), _voices.end(),
-                                 [](const Voice& a, const Voice& b) { return a.id < b.id; });
+  // Loops sort after every one-shot, so the music is the last thing dropped.
+  auto oldest = std::min_element(_voices.begin(), _voices.end(), [](const Voice& a, const Voice& b) {
+    return a.loop != b.loop ? !a.loop : a.id < b.id;
+  });
   if (oldest + 1 != _voices.end()) *oldest = std::move(_voices.back());
   _voices.pop_back();
 }
@@ -140,41 +142,56 @@ void AudioMixer::Mix(float* out, int frames) {
   for (std::size_t i = 0; i < _voices.size();) {
     Voice& v = _voices[i];
     const SoundClip& clip = *v.clip;
-    const float* s = clip.Samples.data();
-    const auto n = static_cast<std::uint64_t>(clip.Frames());
+    const auto end = static_cast<std::uint64_t>(clip.Frames()) << 32;
     const double ratio = static_cast<double>(v.pitch) * clip.SampleRate / _sampleRate;
     const auto step = std::clamp(static_cast<std::uint64_t>(ratio * kOne), std::uint64_t{1}, kMaxStep);
     const GroupState& g = _groups[Index(v.group)];
     const float gain = g.muted ? 0.f : v.volume * g.volume * _master;
-    const std::uint64_t start = v.position;
-    const int count = FramesBelow(start, step, n << 32, frames);
-    if (gain > 0.f) {
-      // Linear interpolation between neighbours; the last sample blends into
-      // silence. Positions are computed, not summed, so frames do not wait on
-      // each other.
-      constexpr float kFraction = 1.f / 4294967296.f;
-      const int inner = FramesBelow(start, step, (n - 1) << 32, count);
-      for (int f = 0; f < inner; ++f) {
-        const std::uint64_t pos = start + static_cast<std::uint64_t>(f) * step;
-        const auto k = static_cast<std::size_t>(pos >> 32);
-        const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
-        out[f] += gain * (s[k] + (s[k + 1] - s[k]) * t);
-      }
-      for (int f = inner; f < count; ++f) {
-        const std::uint64_t pos = start + static_cast<std::uint64_t>(f) * step;
-        const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
-        out[f] += gain * s[pos >> 32] * (1.f - t);
+    // A loop starts over from its first sample each time it reaches its end.
+    int done = 0;
+    bool ended = false;
+    while (done < frames && !ended) {
+      const int count = FramesBelow(v.position, step, end, frames - done);
+      if (gain > 0.f) MixSpan(clip, v.position, step, gain, out + done, count);
+      done += count;
+      v.position += static_cast<std::uint64_t>(count) * step;  // muted voices keep time too
+      if (v.position >= end) {
+        if (v.loop)
+          v.position %= end;
+        else
+          ended = true;
       }
     }
-    if (count < frames || start + static_cast<std::uint64_t>(frames) * step >= n << 32) {
+    if (ended) {
       if (i + 1 < _voices.size()) v = std::move(_voices.back());
       _voices.pop_back();
     } else {
-      v.position = start + static_cast<std::uint64_t>(frames) * step;  // muted voices keep time too
       ++i;
     }
   }
   for (int f = 0; f < frames; ++f) out[f] = std::clamp(out[f], -1.f, 1.f);
+}
+
+void AudioMixer::MixSpan(const SoundClip& clip, std::uint64_t start, std::uint64_t step, float gain,
+                         float* out, int count) {
+  // Linear interpolation between neighbours; the last sample blends into
+  // silence. Positions are computed, not summed, so frames do not wait on
+  // each other.
+  constexpr float kFraction = 1.f / 4294967296.f;
+  const float* s = clip.Samples.data();
+  const auto n = static_cast<std::uint64_t>(clip.Frames());
+  const int inner = FramesBelow(start, step, (n - 1) << 32, count);
+  for (int f = 0; f < inner; ++f) {
+    const std::uint64_t pos = start + static_cast<std::uint64_t>(f) * step;
+    const auto k = static_cast<std::size_t>(pos >> 32);
+    const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
+    out[f] += gain * (s[k] + (s[k + 1] - s[k]) * t);
+  }
+  for (int f = inner; f < count; ++f) {
+    const std::uint64_t pos = start + static_cast<std::uint64_t>(f) * step;
+    const float t = static_cast<float>(static_cast<std::uint32_t>(pos)) * kFraction;
+    out[f] += gain * s[pos >> 32] * (1.f - t);
+  }
 }
 
 }  // namespace eng

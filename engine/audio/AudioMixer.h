@@ -38,9 +38,10 @@ class AudioMixer {
   AudioMixer& operator=(const AudioMixer&) = delete;
 
   // Starts `clip`; refuses (logged, empty id) a null or empty clip, pitch <= 0,
-  // or a negative volume. Into a muted group nothing starts.
+  // or a negative volume. Into a muted group nothing starts. A looping voice
+  // plays until stopped and is never the one dropped for a new voice.
   VoiceId Play(const ClipPtr& clip, SoundGroup group = SoundGroup::Effects, float volume = 1.f,
-               float pitch = 1.f);
+               float pitch = 1.f, bool loop = false);
   void Stop(VoiceId voice);
   void StopAll();
   bool IsPlaying(VoiceId voice) const;
@@ -77,6 +78,7 @@ class AudioMixer {
     float volume = 1;
     SoundGroup group = SoundGroup::Effects;
     std::uint32_t id = 0;  // also the start order: lower is older
+    bool loop = false;
   };
   struct GroupState {
     float volume = 1;
@@ -95,7 +97,11 @@ class AudioMixer {
   };
 
   static std::size_t Index(SoundGroup group) { return static_cast<std::size_t>(group); }
+  // Drops the oldest one-shot voice (the oldest loop only when every voice loops).
   void DropOldest();
+  // Adds `count` frames of `clip` from `start` (32.32 clip frames) at `step` into `out`.
+  static void MixSpan(const SoundClip& clip, std::uint64_t start, std::uint64_t step, float gain, float* out,
+                      int count);
   void Attach(AudioDevice* device) { _device = device; }
 
   std::vector<Voice> _voices;  // capacity kept at _maxVoices, so Mix never allocates

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/FeedbackPreset.h"
 #include "engine/audio/Haptics.h"
+#include "engine/audio/MusicPlayer.h"
 #include "engine/core/Event.h"
 
 namespace eng {
@@ -23,7 +24,7 @@ class FeedbackLibrary {
   using PlayingHandler = std::function<void(const FeedbackPreset&)>;
   using PlayedHandler = std::function<void(const FeedbackPreset&, float pitch)>;
 
-  explicit FeedbackLibrary(AudioMixer& mixer) : _mixer(mixer) {}
+  explicit FeedbackLibrary(AudioMixer& mixer) : _mixer(mixer), _music(mixer) {}
   FeedbackLibrary(const FeedbackLibrary&) = delete;
   FeedbackLibrary& operator=(const FeedbackLibrary&) = delete;
 
@@ -49,6 +50,8 @@ class FeedbackLibrary {
   [[nodiscard]] Subscription OnPlayed(std::string_view name, PlayedHandler handler);
 
   Haptics& GetHaptics() { return _haptics; }
+  // The background music on the same mixer.
+  MusicPlayer& Music() { return _music; }
   AudioMixer& Mixer() { return _mixer; }
 
   // Visual hooks for the renderer: (strength, duration) and (colour, duration).
@@ -70,6 +73,7 @@ class FeedbackLibrary {
 
   AudioMixer& _mixer;
   Haptics _haptics;
+  MusicPlayer _music;
   std::map<std::string, Entry, std::less<>> _entries;  // nodes stay put while handlers run
 };
 

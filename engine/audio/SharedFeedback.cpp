@@ -9,7 +9,8 @@ FeedbackLibrary* g_installed = nullptr;
 FeedbackLibrary& StandIn() {
   static AudioMixer mixer;
   static FeedbackLibrary library{mixer};
-  static const bool filled = (library.RegisterDefaults(), true);
+  // Nobody hears it, so the music's long loop is never made (every test process would pay for it).
+  static const bool filled = (library.RegisterDefaults(), library.Music().SetSilent(true), true);
   (void)filled;
   return library;
 }

@@ -8,6 +8,8 @@ std::string_view SoundGroupName(SoundGroup group) {
       return "effects";
     case SoundGroup::UI:
       return "UI";
+    case SoundGroup::Music:
+      return "music";
   }
   return "effects";
 }
@@ -15,6 +17,7 @@ std::string_view SoundGroupName(SoundGroup group) {
 std::optional<SoundGroup> ParseSoundGroup(std::string_view name) {
   if (name == "effects") return SoundGroup::Effects;
   if (name == "UI") return SoundGroup::UI;
+  if (name == "music") return SoundGroup::Music;
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The mixer's groups: every voice plays in one, and the game's settings mute
-// or turn down a group as a whole (sound effects apart from interface clicks).
+// or turn down a group as a whole (sound effects apart from interface clicks,
+// and the music apart from both).
 #pragma once
 
 #include <cstddef>
@@ -8,11 +9,11 @@
 
 namespace eng {
 
-enum class SoundGroup : unsigned char { Effects, UI };
+enum class SoundGroup : unsigned char { Effects, UI, Music };
 
-inline constexpr std::size_t kSoundGroupCount = 2;
+inline constexpr std::size_t kSoundGroupCount = 3;
 
-// "effects" or "UI".
+// "effects", "UI" or "music".
 std::string_view SoundGroupName(SoundGroup group);
 // The group of a name SoundGroupName gives, or nothing.
 std::optional<SoundGroup> ParseSoundGroup(std::string_view name);

@@ -63,7 +63,10 @@ void UnitDropManager::SetToGridCell() {
 
 void UnitDropManager::CanNotDrop() {
   eng::Log::Debug("Can Not Drop Here!");
-  if (Unit* unit = _currentUnit.Get()) unit->BackToPreviousCell();
+  if (Unit* unit = _currentUnit.Get()) {
+    DropRefused.Raise(*unit);
+    unit->BackToPreviousCell();
+  }
   CleanData();
 }
 

@@ -1,6 +1,7 @@
 // Applies the level's drop rules to a released unit: lands it, merges it, or sends it back.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
 
@@ -12,6 +13,9 @@ class Unit;
 
 class UnitDropManager : public eng::SingleInstance<UnitDropManager> {
  public:
+  // A drop was refused, raised with the unit where it was let go, before it goes back.
+  static inline eng::Event<Unit&> DropRefused;
+
   eng::Ref<DropRules> dropRules;
 
   // On release: the rules drop the object's unit, or it goes back ("Can Not Drop Here!").

@@ -5,6 +5,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LiveEventSceneParts.h"
 #include "game/ui/ComboUi.h"
+#include "game/ui/DropRefusedNotice.h"
 #include "game/ui/FrameAlert.h"
 #include "game/ui/GoalTargetUi.h"
 #include "game/ui/IngameUi.h"
@@ -23,6 +24,7 @@ void AddGameSceneScreens(const GameSceneObjects& made) {
   BuildGoalTargetUi(made.canvas, progress ? progress->GetComponent<MoveableUi>() : nullptr);
   BuildTimedEventTabs(made.canvas);
   BuildComboUi(made.canvas);  // under the popups
+  BuildDropRefusedNotice(made.canvas);
   BuildLevelFailUi(made.canvas);
   BuildLevelCompleteUi(made.canvas);
   BuildSettingsUi(made.canvas);

@@ -44,6 +44,7 @@ void SettingsUI::Flip(BaseData* setting) {
 void SettingsUI::SfxChange() { Flip(sfx); }
 void SettingsUI::VibrateChange() { Flip(vibrate); }
 void SettingsUI::AnalyticsChange() { Flip(analytics); }
+void SettingsUI::MusicChange() { Flip(music); }
 
 void SettingsUI::ToggleSoundEffects(const BaseData& sfxData) {
   const bool on = MathFormulas::GetBoolFromString(sfxData.parameters.Value);
@@ -61,6 +62,12 @@ void SettingsUI::ToggleVibrateStatus(const BaseData& sfxData) {
   SetToggle(on, vibrateButton);
 }
 
+void SettingsUI::ToggleMusic(const BaseData& musicData) {
+  const bool on = MathFormulas::GetBoolFromString(musicData.parameters.Value);
+  eng::SharedFeedback().Music().SetOn(on);
+  SetToggle(on, musicButton);
+}
+
 void SettingsUI::SetToggle(bool stat, ToggleButton& toggleButton) {
   if (eng::Image* bar = toggleButton.bar.Get()) bar->Color = stat ? barActiveColor : barPassiveColor;
   eng::Image* circle = toggleButton.circle.Get();
@@ -74,14 +81,21 @@ void SettingsUI::SetToggle(bool stat, ToggleButton& toggleButton) {
   }
 }
 
-void SettingsUI::BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* resume) {
+void SettingsUI::BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* musicToggle,
+                             eng::Button* resume) {
   _sfxTap = sfxToggle ? sfxToggle->OnClick.Subscribe([this] { SfxChange(); }) : eng::Subscription{};
   _vibrateTap =
       vibrateToggle ? vibrateToggle->OnClick.Subscribe([this] { VibrateChange(); }) : eng::Subscription{};
+  _musicTap = musicToggle ? musicToggle->OnClick.Subscribe([this] { MusicChange(); }) : eng::Subscription{};
   _resumeTap = resume ? resume->OnClick.Subscribe([this] { Resume(); }) : eng::Subscription{};
 }
 
-void SettingsUI::BindSettings(DataEventListener* sfxChanged, DataEventListener* vibrateChanged) {
+void SettingsUI::BindSettings(DataEventListener* sfxChanged, DataEventListener* vibrateChanged,
+                              DataEventListener* musicChanged) {
+  _musicChanged = musicChanged ? musicChanged->raisedEvent.Subscribe([this] {
+    if (music) ToggleMusic(*music);
+  })
+                               : eng::Subscription{};
   _sfxChanged = sfxChanged ? sfxChanged->raisedEvent.Subscribe([this] {
     if (sfx) ToggleSoundEffects(*sfx);
   })

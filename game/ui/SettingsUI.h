@@ -1,7 +1,7 @@
-// The settings popup: sound, vibration and analytics switches kept in data values.
-// A tap flips the value and saves its file at once; the value's change then
-// mutes or unmutes the sound groups (or switches haptics) and moves the
-// switch. The same reaction runs when the scene starts, so a setting holds
+// The settings popup: sound, music, vibration and analytics switches kept in
+// data values. A tap flips the value and saves its file at once; the value's
+// change then mutes or unmutes the sound groups (or the music, or haptics)
+// and moves the switch. The same reaction runs when the scene starts, so a setting holds
 // across restarts.
 #pragma once
 
@@ -26,10 +26,12 @@ class SettingsUI : public UserInterface {
   eng::Vec4 barPassiveColor{1.f};
   ToggleButton sfxButton;
   ToggleButton vibrateButton;
+  ToggleButton musicButton;
   BaseData* sfx = nullptr;      // true/false; owned by the content
   BaseData* vibrate = nullptr;  // true/false; owned by the content
   ToggleButton analyticsButton;
   BaseData* analytics = nullptr;  // true/false: whether analytics reports are written
+  BaseData* music = nullptr;      // true/false; owned by the content
 
   SettingsUI() { s_instance = this; }
   ~SettingsUI() override {
@@ -49,17 +51,21 @@ class SettingsUI : public UserInterface {
   // Flip the value and save its file now.
   void SfxChange();
   void VibrateChange();
+  void MusicChange();
   void AnalyticsChange();
-  // Apply a setting value: the effects and UI sound groups, or the haptics switch.
+  // Apply a setting value: the effects and UI sound groups, the haptics switch, or the music.
   void ToggleSoundEffects(const BaseData& sfxData);
   void ToggleVibrateStatus(const BaseData& sfxData);
+  void ToggleMusic(const BaseData& musicData);
   // Moves the circle and colours the switch.
   void SetToggle(bool stat, ToggleButton& toggleButton);
 
   // Taps of the switches and the resume button call the handlers above.
-  void BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* resume);
+  void BindButtons(eng::Button* sfxToggle, eng::Button* vibrateToggle, eng::Button* musicToggle,
+                   eng::Button* resume);
   // Each setting's change notifications (and first frame) apply it.
-  void BindSettings(DataEventListener* sfxChanged, DataEventListener* vibrateChanged);
+  void BindSettings(DataEventListener* sfxChanged, DataEventListener* vibrateChanged,
+                    DataEventListener* musicChanged);
   // The analytics switch: its taps flip the value, its changes move the switch.
   void BindAnalytics(eng::Button* toggle, DataEventListener* changed);
 
@@ -68,11 +74,13 @@ class SettingsUI : public UserInterface {
 
   eng::Subscription _sfxTap;
   eng::Subscription _vibrateTap;
+  eng::Subscription _musicTap;
   eng::Subscription _resumeTap;
   eng::Subscription _sfxChanged;
   eng::Subscription _vibrateChanged;
   eng::Subscription _analyticsTap;
   eng::Subscription _analyticsChanged;
+  eng::Subscription _musicChanged;
   static inline SettingsUI* s_instance = nullptr;
 };
 

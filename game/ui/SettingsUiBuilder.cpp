@@ -1,6 +1,6 @@
 // The settings popup built in code on the 1080 x 1920 reference: a dimmed
-// board, a cream card with the title, a "Sound", a "Vibration" and an
-// "Analytics" row each ending in a bar-and-circle switch, and a green "Resume" button.
+// board, a cream card with the title, "Sound", "Music", "Vibration" and
+// "Analytics" rows each ending in a bar-and-circle switch, and a green "Resume" button.
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,8 +18,10 @@ namespace {
 
 using namespace uibuild;
 
-constexpr eng::Vec2 kCard{860.f, 1040.f};
 constexpr eng::Vec2 kRow{700.f, 150.f};
+constexpr float kFirstRowY = -280.f;  // below the title
+constexpr float kRowStep = 175.f;
+constexpr float kCardBelowRows = 350.f;  // room for the resume button
 constexpr eng::Vec2 kBar{200.f, 96.f};
 constexpr float kCircle = 76.f;
 constexpr eng::Vec4 kBarOff{0.72f, 0.66f, 0.58f, 1.f};
@@ -67,8 +69,9 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
   }
   BaseData* sfx = SettingValue(DataTypes::Sfx);
   BaseData* haptic = SettingValue(DataTypes::Haptic);
-  if (!sfx || !haptic)
-    eng::Log::Warning("BuildSettingsUi: content has no Sfx or Haptic value; the switches do nothing");
+  BaseData* music = SettingValue(DataTypes::Music);
+  if (!sfx || !haptic || !music)
+    eng::Log::Warning("BuildSettingsUi: content has no Sfx, Music or Haptic value; its switch does nothing");
   eng::BuildScope scope;
   eng::RectTransform* holder = Stretch("SettingsUi", canvas);
   auto* screen = holder->GetGameObject().AddComponent<SettingsUI>();
@@ -82,21 +85,25 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
   screen->barPassiveColor = kBarOff;
   screen->sfx = sfx;
   screen->vibrate = haptic;
+  screen->music = music;
 
   eng::RectTransform* root = Stretch("SettingsCanvas", holder);
   screen->canvas = &root->GetGameObject();
   Dim(root);
-  eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, kCard);
+  constexpr int kRows = 4;
+  const eng::Vec2 cardSize{860.f, -kFirstRowY + kRowStep * (kRows - 1) + kCardBelowRows};
+  eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, cardSize);
   Pill(card, kCream, kGreenDark);
   eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -60.f}, {760.f, 130.f});
   Label(title, kInk, 104.f)->Value = "Settings";
 
-  eng::Button* sound = ToggleRow("Sound", card, -300.f, screen->sfxButton);
-  eng::Button* vibration = ToggleRow("Vibration", card, -480.f, screen->vibrateButton);
-  eng::Button* analytics = ToggleRow("Analytics", card, -660.f, screen->analyticsButton);
+  eng::Button* sound = ToggleRow("Sound", card, kFirstRowY, screen->sfxButton);
+  eng::Button* tune = ToggleRow("Music", card, kFirstRowY - kRowStep, screen->musicButton);
+  eng::Button* vibration = ToggleRow("Vibration", card, kFirstRowY - 2.f * kRowStep, screen->vibrateButton);
+  eng::Button* analytics = ToggleRow("Analytics", card, kFirstRowY - 3.f * kRowStep, screen->analyticsButton);
   eng::RectTransform* resume =
       Placed("ResumeButton", card, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 70.f}, {520.f, 150.f});
-  screen->BindButtons(sound, vibration, TextButton(resume, kGreen, "Resume"));
+  screen->BindButtons(sound, vibration, tune, TextButton(resume, kGreen, "Resume"));
 
   // The screen's own object stays active, so the settings apply while it is closed too.
   auto listen = [holder](BaseData* value) {
@@ -104,7 +111,7 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
     listener->data = value;
     return listener;
   };
-  screen->BindSettings(listen(sfx), listen(haptic));
+  screen->BindSettings(listen(sfx), listen(haptic), listen(music));
   screen->analytics = SettingValue(DataTypes::Analytics);
   screen->BindAnalytics(analytics, listen(screen->analytics));
 

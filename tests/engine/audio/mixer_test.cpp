@@ -174,3 +174,24 @@ TEST(NullAudioDevice, PullsTheMixerUntilStoppedOrTheMixerDies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AudioMixer, ALoopStartsOverAtItsEndAndIsTheLastVoiceDropped) {
+  auto ramp = std::make_shared<eng::SoundClip>();
+  ramp->Samples = {0.1f, 0.2f, 0.3f};
+  AudioMixer mixer(44100, 2);
+  const eng::VoiceId loop = mixer.Play(ramp, SoundGroup::Music, 1.f, 1.f, /*loop*/ true);
+  const auto block = MixBlock(mixer, 7);
+  EXPECT_EQ(block, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f})) << "no gap at the seam";
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+
+  const eng::VoiceId first = mixer.Play(Constant(0.1f, 100), SoundGroup::Effects);
+  mixer.Play(Constant(0.1f, 100), SoundGroup::Effects);  // the voices are full: one must go
+  EXPECT_TRUE(mixer.IsPlaying(loop)) << "the music outlives the older effect";
+  EXPECT_FALSE(mixer.IsPlaying(first));
+  mixer.Stop(loop);
+  EXPECT_FALSE(mixer.IsPlaying(loop));
+}
+
+}  // namespace

@@ -26,6 +26,7 @@ struct SoundReset {
     for (eng::SoundGroup g : {eng::SoundGroup::Effects, eng::SoundGroup::UI})
       eng::SharedFeedback().Mixer().SetGroupMuted(g, false);
     eng::SharedFeedback().GetHaptics().SetEnabled(true);
+    eng::SharedFeedback().Music().SetOn(true);
   }
 };
 
@@ -88,6 +89,29 @@ TEST(SettingsFlow, TheSoundSwitchFlipsSavesAtOnceAndMutesTheEffectsAndUiGroups) 
   Tap(game, "ResumeButton");
   EXPECT_FALSE(settings->IsOpen());
   EXPECT_FALSE(UIEvents::IsPopupActive);
+}
+
+TEST(SettingsFlow, TheMusicSwitchStopsTheLoopAloneSavesAtOnceAndHoldsAfterARestart) {
+  SoundReset reset;
+  GameHarness game;
+  game.Start();
+  EXPECT_TRUE(eng::SharedFeedback().Music().On()) << "music plays from the start";
+  Tap(game, "SettingsButton");
+  Tap(game, "MusicToggle");
+  EXPECT_FALSE(eng::SharedFeedback().Music().On());
+  EXPECT_TRUE(eng::SharedFeedback().Mixer().GroupMuted(eng::SoundGroup::Music));
+  EXPECT_FALSE(Muted()) << "the sound effects keep their own switch";
+  EXPECT_NE(FileText(game.SaveFile("Music")).find("\"Value\":\"False\""), std::string::npos);
+  SettingsUI* settings = SettingsUI::Instance();
+  EXPECT_EQ(settings->musicButton.bar->Color, settings->barPassiveColor);
+
+  game.Quit();
+  SoundReset::Reset();
+  game.Start();
+  EXPECT_FALSE(eng::SharedFeedback().Music().On());
+  Tap(game, "SettingsButton");
+  Tap(game, "MusicToggle");
+  EXPECT_TRUE(eng::SharedFeedback().Music().On());
 }
 
 TEST(SettingsFlow, EscOpensTheSettingsOverPlayAndClosesThem) {
