@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "game/data/BaseData.h"
 #include "game/data/JsonManager.h"
 #include "game/data/LevelDataSO.h"
@@ -11,6 +12,7 @@
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelSettingSO.h"
+#include "game/level/LevelSettingsManager.h"
 #include "game/level/SceneManageTool.h"
 
 namespace mk {
@@ -44,6 +46,9 @@ void LevelDataManager::LevelDone() {
   if (_currentLevel && _currentLevel->levelSettingSO &&
       _currentLevel->levelSettingSO->levelCompleteBoardDataClean)
     CleanBoard();
+  // The complete screen covers a finished level: its trays and props leave with the board.
+  if (eng::GameObject* elements = eng::World::Current().Find(LevelSettingsManager::SpawnParentName))
+    elements->SetActive(false);
   std::vector<EventData> rewards;
   if (_currentLevel) rewards = _currentLevel->levelCompleteRewards;
   // A running timed event adds its bonus lines, paid by the screen like the level's own.

@@ -153,9 +153,9 @@ ComboUi* BuildComboUi(eng::RectTransform* canvas) {
 
   eng::RectTransform* root = Stretch("ComboCanvas", holder);
   screen->canvas = &root->GetGameObject();
-  // Below the top bar, over the board's far rows, where the eye is while merging.
+  // Below the goal bar, over the board's far rows, where the eye is while merging.
   eng::RectTransform* banner =
-      Placed("ComboBanner", root, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -380.f}, {680.f, 170.f});
+      Placed("ComboBanner", root, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, -540.f}, {680.f, 170.f});
   banner->GetGameObject().AddComponent<eng::CanvasGroup>();
   banner->SetLocalRotationZ(-3.f);  // a ribbon tossed onto the board, not a panel
   Pill(banner, kCream, kGold);

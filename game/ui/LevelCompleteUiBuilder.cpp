@@ -7,6 +7,7 @@
 #include "game/data/LevelDataSO.h"
 #include "game/ui/DataWriter.h"
 #include "game/ui/LevelCompleteUi.h"
+#include "game/ui/ScreenLayout.h"
 #include "game/ui/UiBuild.h"
 
 namespace mk {
@@ -64,6 +65,7 @@ LevelCompleteUi* BuildLevelCompleteUi(eng::RectTransform* canvas) {
 
   eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -20.f}, kCard);
   Pill(card, kCream, kGreenDark);
+  card->GetGameObject().AddComponent<ScreenLayout>()->overhang = {0.f, 110.f};  // the stars
   // Three stars crowning the card.
   const eng::Vec3 stars[] = {{-170.f, -10.f, 110.f}, {0.f, 30.f, 150.f}, {170.f, -10.f, 110.f}};
   for (const eng::Vec3& s : stars) {

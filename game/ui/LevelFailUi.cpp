@@ -7,6 +7,7 @@
 #include "game/level/LevelEvents.h"
 #include "game/level/SceneManageTool.h"
 #include "game/ui/FeedbackController.h"
+#include "game/ui/ScreenLayout.h"
 #include "game/ui/UiBuild.h"
 
 namespace mk {
@@ -63,6 +64,7 @@ LevelFailUi* BuildLevelFailUi(eng::RectTransform* canvas) {
 
   eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 60.f}, {820.f, 640.f});
   Pill(card, kCream, kGreenDark);
+  card->GetGameObject().AddComponent<ScreenLayout>()->overhang = {0.f, 95.f};  // the clock
   // The clock sits on the card's top edge, above the title.
   eng::RectTransform* clock =
       Placed("TimeIcon", card, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 10.f}, {170.f, 170.f});

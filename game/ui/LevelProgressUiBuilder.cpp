@@ -11,6 +11,7 @@
 #include "game/ui/IngameUi.h"
 #include "game/ui/LevelProgressUi.h"
 #include "game/ui/MoveableUi.h"
+#include "game/ui/ScreenLayout.h"
 #include "game/ui/UiBuild.h"
 #include "game/ui/UiManager.h"
 
@@ -122,6 +123,14 @@ LevelProgressUi* BuildLevelProgressUi(IngameUi* hud, int goalSlots) {
   eng::RectTransform* root = Stretch("ProgressCanvas", holder);
   screen->canvas = &root->GetGameObject();
   eng::RectTransform* slot = Placed("ProgressSlot", root, {0.5f, 1.f}, {0.5f, 0.5f}, kSlot, kCard);
+  // A landscape window is short: the bar leaves the board's far rows for the left side, under the level.
+  // The pivot stays in the middle: the sliding card's local positions are taken from it.
+  constexpr float kLandscapeScale = 0.68f;
+  slot->GetGameObject().AddComponent<ScreenLayout>()->landscape =
+      ScreenLayout::Place{{0.f, 1.f},
+                          {0.5f, 0.5f},
+                          eng::Vec2{40.f, -200.f} + eng::Vec2{kCard.x, -kCard.y} * (0.5f * kLandscapeScale),
+                          kLandscapeScale};
   eng::RectTransform* card = Stretch("Progress", slot);
   Pill(card);
   progress->uiElements.progress = card;

@@ -10,6 +10,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/DataTypes.h"
 #include "game/ui/DataEventListener.h"
+#include "game/ui/ScreenLayout.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UiBuild.h"
 
@@ -94,6 +95,7 @@ SettingsUI* BuildSettingsUi(eng::RectTransform* canvas) {
   const eng::Vec2 cardSize{860.f, -kFirstRowY + kRowStep * (kRows - 1) + kCardBelowRows};
   eng::RectTransform* card = Placed("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, cardSize);
   Pill(card, kCream, kGreenDark);
+  card->GetGameObject().AddComponent<ScreenLayout>();
   eng::RectTransform* title = Placed("Title", card, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -60.f}, {760.f, 130.f});
   Label(title, kInk, 104.f)->Value = "Settings";
 

@@ -78,6 +78,8 @@ TEST(GoalsFlow, MeetingTheGoalWinsAndContinueBuildsTheNextLevel) {
   }
   EXPECT_NEAR(opened - won, 0.9, 1.5 / 60) << "0.3 s, the units vanish, 0.1 s, confetti, 0.5 s";
   EXPECT_TRUE(UIEvents::IsPopupActive);
+  EXPECT_FALSE(UnitPlacementSlot::Instance()->GetGameObject().ActiveInHierarchy())
+      << "nothing of the trays shows through the complete screen";
   // The level's 20 coins, then the harvest festival's bonus (it runs from the first start).
   ASSERT_EQ(screen->RewardShowers().size(), 2u);
   EXPECT_EQ(screen->RewardShowers()[0]->uiElements.valueTmp->Value, "+20");
