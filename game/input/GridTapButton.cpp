@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/input/UnitTapMovement.h"
@@ -28,6 +29,18 @@ bool GridTapButton::CanMove() {
   GridCell* cell = Cell();
   const auto* units = cell ? cell->GetUnitList() : nullptr;
   return units && !units->empty();
+}
+
+void GridTapButton::OnTap() {
+  GridCell* cell = Cell();
+  if (!cell || !CanMove()) return;
+  cell->HighLightControl(true);
+  for (const eng::Ref<Unit>& unit : *cell->GetUnitList())
+    if (unit) eng::Tween::PunchScale(unit->GetTransform(), eng::Vec3{0.15f}, 0.25f, 6, 1.f);
+}
+
+void GridTapButton::OnRelease() {
+  if (GridCell* cell = Cell()) cell->HighLightControl(false);
 }
 
 void GridTapButton::MoveToAnotherTap(ITapObject* tapObject) {

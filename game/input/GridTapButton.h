@@ -25,6 +25,10 @@ class GridTapButton : public eng::Component, public ITapObject {
   bool CanMove() override;
   // Sends this cell's units to the other tappable's cell when it is Empty or Unit.
   void MoveToAnotherTap(ITapObject* tapObject) override;
+  // Chosen by a tap: the cell lights up and its stack gives a little hop, so the choice shows.
+  void OnTap() override;
+  // The choice is over (sent, or tapped again): the light goes out.
+  void OnRelease() override;
   // Last unit first, each starting its tap move 0.1 s after the one before.
   eng::Routine UnitsMoveToGrid(GridCell* gridCell, eng::Ref<CellShelter> cellShelter);
 

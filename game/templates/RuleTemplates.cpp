@@ -9,6 +9,7 @@
 #include "game/input/NeiMergeHighlight.h"
 #include "game/input/TapInputFeature.h"
 #include "game/input/TowerDefenceModUnitDropRules.h"
+#include "game/ui/StackCountBadges.h"
 #include "game/units/MergeAction.h"
 
 namespace mk {
@@ -32,7 +33,13 @@ void RegisterRuleTemplates(TemplateRegistry& registry) {
   RegisterSingle<MergeHighlightRules>(registry, MergeHighlightRules::TemplateName);
   RegisterSingle<NeiMergeHighlight>(registry, NeiMergeHighlight::TemplateName);
   RegisterSingle<MergeAction>(registry, MergeAction::TemplateName);
-  RegisterSingle<TapInputFeature>(registry, "TapInput");
+  // Cells take taps, and every stack shows how many units it holds.
+  registry.Register("TapInput", [](const TemplateArgs&) {
+    eng::GameObject* go = eng::CreateGameObject("TapInput");
+    go->AddComponent<TapInputFeature>();
+    go->AddComponent<StackCountBadges>();
+    return go;
+  });
 }
 
 }  // namespace mk

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/UnitData.h"
+#include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
+#include "game/grid/states/GridUnitState.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
+#include "game/ui/StackCountBadges.h"
 #include "game/units/Unit.h"
 #include "tests/game/flows/GameHarness.h"
 #include "tests/game/flows/PointerPlay.h"
@@ -47,6 +51,35 @@ TEST(TapMoveFlow, TappingAStackThenAnEmptyCellSendsTheWholeStackThere) {
   ASSERT_NE(empty->GetBaseUnit(), nullptr);
   EXPECT_NE(empty->GetBaseUnit()->GetUnitSo()->Name(), "Egg");
   EXPECT_EQ(stack->GetGridState(), GridState::Empty);
+}
+
+TEST(TapMoveFlow, StacksShowTheirCountAndATappedStackShowsItIsChosen) {
+  GameHarness game;
+  game.Start();
+  std::string error;
+  ASSERT_TRUE(game.Session().StartLevel(game.Session().LevelId("Level_005"), error)) << error;
+  game.Seconds(1.f);
+  auto* badges = eng::FindObjectOfType<StackCountBadges>();
+  ASSERT_NE(badges, nullptr);
+  std::vector<std::string> shown = badges->ShownTexts();
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"x2", "x2", "x3"})) << "a single egg shows no badge";
+
+  GridSystem& board = *GridManager::Instance()->GetGridSystem();
+  GridCell* stack = board.GetGridCell({0, 2});  // "eee"
+  auto* base = dynamic_cast<GridUnitState*>(stack->GetCellShelter()->unitState.Get());
+  ASSERT_NE(base, nullptr);
+  eng::GameObject* marker = base->highlight.Get();
+  ASSERT_NE(marker, nullptr);
+  const eng::Vec3 top = board.GetWorldPosition(stack->GetGridPosition()) + eng::Vec3{0.f, 1.f, 0.f};
+  Tap(game, top);
+  EXPECT_TRUE(marker->ActiveSelf()) << "the chosen stack lights up";
+  Tap(game, top);  // a second tap on it drops the choice
+  EXPECT_FALSE(marker->ActiveSelf());
+
+  Tap(game, top);
+  Tap(game, board.GetWorldPosition({1, 3}) + eng::Vec3{0.f, 1.f, 0.f});  // onto the single egg "e"
+  EXPECT_FALSE(marker->ActiveSelf()) << "sent: the choice is over";
 }
 
 }  // namespace
