@@ -90,7 +90,7 @@ bool ReadValueText(Reader& r, const char* key, std::optional<std::string>& out) 
 bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
   step.kind = "expect " + what;
   if (what == "cell") {
-    if (!r.OnlyKeys({"expect", "at", "state", "units"})) return false;
+    if (!r.OnlyKeys({"expect", "at", "state", "units", "blocks"})) return false;
     std::string at, why;
     if (!r.String("at", at)) return false;
     const auto place = BoardPlace::Parse("cell " + at, why);
@@ -109,7 +109,14 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
       for (const auto& n : list) names.push_back(n.get<std::string>());
       step.units = names;
     }
-    if (!step.state && !step.units) return r.Fail(r.Path("state"), "a cell check needs state, units or both");
+    if (r.Has("blocks")) {
+      const eng::Json& n = r["blocks"];
+      if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > 100)
+        return r.Fail(r.Path("blocks"), "expected a whole number of blocks, 0 to 100, " + Reader::Got(n));
+      step.blocks = n.get<int>();
+    }
+    if (!step.state && !step.units && !step.blocks)
+      return r.Fail(r.Path("state"), "a cell check needs state, units or blocks");
     return true;
   }
   if (what == "data") {

@@ -30,6 +30,7 @@ struct ScenarioStep {
   GridPosition cell;
   std::optional<GridState> state;
   std::optional<std::vector<std::string>> units;
+  std::optional<int> blocks;  // cell: blocks left on a covered cell
   std::optional<std::string> value, totalValue;
   UINames screen = UINames::Coin;
   bool yes = true;  // screen open / log line seen

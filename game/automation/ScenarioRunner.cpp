@@ -42,6 +42,12 @@ std::string Check(GameSession& game, const ScenarioStep& step) {
       if (found != *step.units)
         return where + " units: expected " + List(*step.units) + ", found " + List(found);
     }
+    if (step.blocks) {
+      const int found = board->BlockCountAt(step.cell);
+      if (found != *step.blocks)
+        return where + " blocks: expected " + std::to_string(*step.blocks) + ", found " +
+               std::to_string(found);
+    }
     return {};
   }
   if (step.kind == "expect data") {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/UnitData.h"
+#include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridSettings.h"
 #include "game/level/LevelCreateManager.h"
@@ -61,6 +62,17 @@ void BoardData::UpdateBoardData(eng::Vec2 gridPos, const GridCell& gridCell) {
   }
   InitialGridBoardData& entry = initialGridBoardData[index];
   entry.gridStateId = static_cast<std::int32_t>(gridCell.GetGridState());
+  // A stack that lost blocks resumes with those it has left (bottom ones break first), so no
+  // block breaks twice for the goals.
+  if (gridCell.GetGridState() == GridState::Cell) {
+    if (const CellShelter* shelter = gridCell.GetCellShelter()) {
+      const std::size_t left = shelter->cellsState.size();
+      if (left > 0 && left < entry.cellIds.size())
+        entry.cellIds.erase(entry.cellIds.begin(),
+                            entry.cellIds.begin() + static_cast<std::ptrdiff_t>(entry.cellIds.size() - left));
+    }
+    return;
+  }
   // Other states keep the last units' ids: that unit comes up if the cell opens again.
   if (gridCell.GetGridState() != GridState::Unit) return;
   const std::vector<eng::Ref<Unit>>* units = gridCell.GetUnitList();

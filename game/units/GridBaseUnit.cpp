@@ -62,7 +62,7 @@ void GridBaseUnit::EndAction() {
   if (_endActionCount < actionCount) return;
   UnitEventManager::Instance()->ActionEnd();
   eng::Log::Debug("EndAction!");
-  MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
+  if (ReportsCollected()) MissionEventListener::OnItemCollected(UnitPrefabData, &GetGameObject());
 }
 
 }  // namespace mk

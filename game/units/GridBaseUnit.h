@@ -23,8 +23,9 @@ class GridBaseUnit : public Unit {
   // Starts every action of the unit's entry on its current cell, in order; each ends in EndAction.
   void StartActions();
   // Callback of every started action: once all have ended, the unit reports its turn over (the
-  // out-of-move check) and its kind to the goals.
+  // out-of-move check) and, when ReportsCollected, its kind to the goals.
   void EndAction();
+  virtual bool ReportsCollected() const { return true; }
   // Empties the cell it leaves, then keeps the new one.
   void GridCellSet(GridCell* newGridCell) override;
 

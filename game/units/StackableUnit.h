@@ -16,6 +16,10 @@ class StackableUnit : public GridBaseUnit {
   void SetGridCell(GridCell* newGridCell) override;
   // Starts the unit's actions on its cell (it stays in the board list).
   void PlayHideAction() override;
+
+ protected:
+  // A stack staying on its cell is not collected: no goal hears of its actions' end.
+  bool ReportsCollected() const override { return false; }
 };
 
 }  // namespace mk

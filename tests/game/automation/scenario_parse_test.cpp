@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{R"({"steps": [{"do": "tap", "at": "slot 0", "speed": 2}]})", "steps[0].speed: unknown field"},
         Broken{R"({"steps": [{"do": "level", "level": -2}]})", "steps[0].level: expected a level name"},
         Broken{R"({"steps": [{"expect": "cell", "at": "1,1"}]})",
-               "steps[0].state: a cell check needs state, units or both"},
+               "steps[0].state: a cell check needs state, units or blocks"},
         Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "state": "Open"}]})",
                "steps[0].state: expected Close"},
         Broken{R"({"steps": [{"expect": "cell", "at": "1,1", "units": "Hen"}]})",

@@ -8,6 +8,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/UnitData.h"
+#include "game/economy/MissionEventListener.h"
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
@@ -43,9 +44,16 @@ TEST(TapMoveFlow, TappingAStackThenAnEmptyCellSendsTheWholeStackThere) {
     return board.GetWorldPosition(c->GetGridPosition()) + eng::Vec3{0.f, 1.f, 0.f};
   };
 
+  // Eggs whose actions end on their new cell stay there: they are never reported as collected.
+  int eggsCollected = 0;
+  eng::Subscription collected = MissionEventListener::ItemCollected.Subscribe(
+      [&](const PrefabData* item, MissionType, eng::GameObject*) {
+        eggsCollected += item && item->Name() == "Egg";
+      });
   Tap(game, top(stack));
   Tap(game, top(empty));
   game.Seconds(2.f);
+  EXPECT_EQ(eggsCollected, 0);
   // Landed together, equal eggs merge up the line.
   EXPECT_EQ(empty->GetGridState(), GridState::Unit);
   ASSERT_NE(empty->GetBaseUnit(), nullptr);
