@@ -111,7 +111,35 @@ std::vector<Recipe> Recipes() {
       return Vec4(1.f, 1.f, 1.f, std::pow(1.f - t * t * (3.f - 2.f * t), power));
     };
   };
+  // A pointing hand, fingertip at the top middle, white with a dark rim so it
+  // reads on any ground; pressed, it leans in and a ring shows the touch.
+  auto handShape = [](vec2 p) {
+    const float finger = Segment(p, {-2.f, 6.f}, {-2.f, 50.f}) - 11.f;
+    const float palm = RoundBox(p - vec2(8.f, -26.f), vec2(26.f, 24.f), 13.f);
+    float curled = 1e9f;
+    for (const float x : {14.f, 27.f, 38.f}) curled = std::min(curled, Circle(p - vec2(x, -2.f), 9.5f));
+    const float thumb = Segment(p, {-18.f, -26.f}, {-36.f, -6.f}) - 9.f;
+    return std::min({finger, palm, curled, thumb});
+  };
+  auto hand = [handShape](bool pressed) {
+    return [handShape, pressed](vec2 p) {
+      const vec2 q = pressed ? Rotate(p - vec2(0.f, 50.f), 0.18f) * 0.92f + vec2(0.f, 50.f) : p;
+      const float d = handShape(q);
+      const float ink = Coverage(d + 5.f);  // the white inside the rim
+      const Vec4 rim{0.32f, 0.2f, 0.1f, 1.f};
+      Vec4 c = glm::mix(rim, Vec4(1.f), ink);
+      c.a = Coverage(d);
+      if (pressed) {
+        const float ring = Coverage(std::abs(glm::length(p - vec2(-2.f, 58.f)) - 4.f) - 2.5f);
+        c = glm::mix(c, Vec4(1.f, 1.f, 1.f, 1.f), ring * (1.f - c.a));
+        c.a = std::max(c.a, ring);
+      }
+      return c;
+    };
+  };
   return {
+      {"Hand", 128, 128, {}, hand(false)},
+      {"HandPress", 128, 128, {}, hand(true)},
       {"RoundedPanel", 64, 64, {24, 24, 24, 24}, Shape([](vec2 p) { return RoundBox(p, vec2(31.f), 22.f); })},
       {"RoundedPanelOutline", 64, 64, {24, 24, 24, 24}, Shape([](vec2 p) {
          return std::abs(RoundBox(p, vec2(31.f), 22.f) + 3.f) - 3.f;

@@ -8,6 +8,7 @@
 #include "game/grid/GridCheckBottomRow.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSettings.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
 #include "game/level/LevelSettingSO.h"
@@ -40,8 +41,12 @@ void LevelCreateManager::CreateLevel(LevelSO* levelSo) {
   _unitPack = _gridSettings->GetBoardUnits(editor && editor->boasterPack ? editor->boasterPack->pDataList
                                                                          : noBoosters);
 
+  // A tutorial teaches the first pass through the list; replays of the list (the progress past its
+  // end, so FakeLevel picks the level) skip it, so a tutorial seen once is not shown again.
+  const LevelDataManager* progress = LevelDataManager::Existing();
+  const bool tutorial = levelSo->tutorialActive && !(progress && progress->IsReplay());
   if (_levelSettingsManager)
-    _levelSettingsManager->Create(levelSo->levelSettingSO, levelSo->tutorialActive);
+    _levelSettingsManager->Create(levelSo->levelSettingSO, tutorial);
   else
     eng::Log::Error(
         "LevelCreateManager: no LevelSettingsManager on its object; the mode's objects are missing");

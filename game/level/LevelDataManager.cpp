@@ -36,6 +36,11 @@ void LevelDataManager::Start() {
   _levelCreateManager->CreateLevel(_currentLevel);
 }
 
+bool LevelDataManager::IsReplay() const {
+  const BaseData* level = levelDataSo ? levelDataSo->GetObjectData(DataTypes::Level) : nullptr;
+  return level && MathFormulas::GetIntFromString(level->parameters.Value) >= LevelCount();
+}
+
 int LevelDataManager::GetLevelId() {
   const int level = ReadInt(DataTypes::Level);
   if (level < LevelCount()) return level;

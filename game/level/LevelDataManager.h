@@ -33,6 +33,8 @@ class LevelDataManager : public eng::SingleInstance<LevelDataManager> {
 
   // Level while the list lasts, else FakeLevel.
   int GetLevelId();
+  // Past the end of the list: levels are replayed by FakeLevel.
+  bool IsReplay() const;
   // Clears the board when the mode says so, then asks for the completion screen with the level's
   // rewards and the bonus of any timed event running now.
   void LevelDone();

@@ -6,6 +6,7 @@
 #include "game/templates/LevelTemplates.h"
 #include "game/templates/RuleTemplates.h"
 #include "game/templates/SupplyTemplates.h"
+#include "game/templates/TutorialTemplates.h"
 #include "game/templates/UnitTemplates.h"
 
 namespace mk {
@@ -17,6 +18,7 @@ void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterLevelTemplates(registry);
   RegisterRuleTemplates(registry);
   RegisterSupplyTemplates(registry);
+  RegisterTutorialTemplates(registry);
   RegisterUnitTemplates(registry);
 }
 
