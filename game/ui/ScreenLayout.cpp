@@ -1,6 +1,7 @@
 #include "game/ui/ScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +30,10 @@ void ScreenLayout::Apply(eng::RectTransform& rect, eng::Vec2 canvasSize) {
   rect.SetAnchors(place.anchor, place.anchor);
   rect.SetPivot(place.pivot);
   rect.SetAnchoredPosition(place.offset);
-  const eng::Vec2 needed = (rect.SizeDelta() + 2.f * overhang) * place.scale;
+  eng::Vec2 needed = (rect.SizeDelta() + 2.f * overhang) * place.scale;
+  // An element centred on its parent but moved off the middle needs that much more room on one side.
+  for (int axis = 0; axis < 2; ++axis)
+    if (place.anchor[axis] == 0.5f) needed[axis] += 2.f * std::abs(place.offset[axis]);
   const eng::Vec2 room = canvasSize - eng::Vec2{2.f * margin};
   float fit = 1.f;
   if (needed.x > 0.f && needed.y > 0.f) fit = std::min({1.f, room.x / needed.x, room.y / needed.y});
