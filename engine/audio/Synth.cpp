@@ -1,6 +1,8 @@
 #include "engine/audio/Synth.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/SynthRecipes.h"
@@ -28,7 +30,11 @@ ClipPtr Synth::Make(std::string_view name, int sampleRate) {
                  "); using " + std::to_string(kSampleRate));
     sampleRate = kSampleRate;
   }
-  return recipe->make(sampleRate);
+  // Clips are immutable and every scene build asks for the same ones: make each once per process.
+  static std::map<std::pair<std::string_view, int>, ClipPtr> made;
+  ClipPtr& clip = made[{recipe->name, sampleRate}];
+  if (!clip) clip = recipe->make(sampleRate);
+  return clip;
 }
 
 bool Synth::Has(std::string_view name) { return FindRecipe(name) != nullptr; }

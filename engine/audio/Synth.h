@@ -14,7 +14,7 @@ class Synth {
  public:
   static constexpr int kSampleRate = 44100;
 
-  // The clip of recipe `name`; an unknown name is logged and gives null.
+  // The clip of recipe `name`, made on first use and shared after; an unknown name is logged and gives null.
   static ClipPtr Make(std::string_view name, int sampleRate = kSampleRate);
   static bool Has(std::string_view name);
   // Every recipe name, in a fixed order.

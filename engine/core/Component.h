@@ -4,8 +4,11 @@
 // OnDestroy. Components live on a GameObject, which owns them.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Object.h"
 #include "engine/routine/RoutineHandle.h"
 
@@ -64,7 +67,11 @@ class Component : public Object {
   friend class World;
 
   GameObject* _gameObject = nullptr;
-  int _slot = -1;  // index in the world's update list
+  int _slot = -1;                                            // index in the world's list of every component
+  std::uint64_t _order = 0;                                  // creation order in its world
+  std::uint8_t _phases = kAllFramePhases;                    // the frame hooks its type overrides
+  std::array<int, kFramePhaseCount> _phaseSlot{-1, -1, -1};  // index in each phase's list
+  bool _startParked = false;  // waits for its object's activation, off the start list
   bool _enabled = true;
   bool _awoken = false;
   bool _enableCalled = false;  // OnEnable ran and OnDisable is due

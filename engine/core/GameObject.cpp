@@ -24,9 +24,10 @@ void GameObject::SetLayer(int layer) {
   _layer = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t usedPhases) {
   Component& c = *component;
   c._gameObject = this;
+  c._phases = usedPhases;
   _components.push_back(std::move(component));
   _world->Register(c);
 }

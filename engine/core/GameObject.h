@@ -2,6 +2,7 @@
 // its components. Create with eng::CreateGameObject; destroy with eng::Destroy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -47,7 +49,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), UsedFramePhases<T>());
     return raw;
   }
 
@@ -96,7 +98,7 @@ class GameObject final : public Object {
   friend class Component;
 
   static bool IsGone(const Component& c);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, std::uint8_t usedPhases);
   void OnParentChanged();
   void RefreshActiveInHierarchy();
   int RootIndex() const;

@@ -11,6 +11,7 @@ void Transform::MarkDirty() {
   // A dirty parent always has dirty children, so a dirty node ends the walk.
   if (_dirty) return;
   _dirty = true;
+  _moved = true;  // a dirty transform is always a moved one (see TakeMoved)
   for (Transform* c : _children) c->MarkDirty();
 }
 
@@ -28,6 +29,14 @@ const Mat4& Transform::LocalToWorldMatrix() const {
     _dirty = false;
   }
   return _world;
+}
+
+bool Transform::TakeMoved() {
+  const bool moved = _moved;
+  _moved = false;
+  // Clean now, so the next change to it or any ancestor walks down to it again.
+  LocalToWorldMatrix();
+  return moved;
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {

@@ -59,6 +59,10 @@ class Transform {
   void LookAt(const Vec3& worldPoint, const Vec3& up = Vectors::Up);
   void LookAt(const Transform& target, const Vec3& up = Vectors::Up) { LookAt(target.Position(), up); }
 
+  // True once after its world values may have changed (its own change or an
+  // ancestor's; true at first). For one watcher only: the trigger pass.
+  bool TakeMoved();
+
   // Hierarchy.
   Transform* Parent() const { return _parent; }
   Transform& Root();
@@ -90,6 +94,7 @@ class Transform {
   mutable Mat4 _world{1.f};
   mutable Quat _worldRotation{1.f, 0.f, 0.f, 0.f};
   mutable bool _dirty = false;
+  bool _moved = true;
 };
 
 }  // namespace eng

@@ -55,14 +55,48 @@ GameObject* World::Create(std::string name, Transform* parent) {
 
 void World::Register(Component& c) {
   c._slot = static_cast<int>(_components.size());
+  c._order = _nextOrder++;
   _components.push_back(&c);
-  _startPending.push_back(c.Id());
+  for (int p = 0; p < kFramePhaseCount; ++p) {
+    if (!(c._phases & FramePhaseBit(static_cast<FramePhase>(p)))) continue;
+    auto& list = _phaseLists[static_cast<std::size_t>(p)];
+    c._phaseSlot[static_cast<std::size_t>(p)] = static_cast<int>(list.size());
+    list.push_back(&c);
+  }
   ++_liveComponents;
-  if (!c.GetGameObject().ActiveInHierarchy()) return;
+  if (!c.GetGameObject().ActiveInHierarchy()) {
+    c._startParked = true;
+    return;
+  }
+  _startPending.push_back({c._order, c.Id()});
   if (_buildDepth > 0)
     _deferred.push_back(c.Id());
   else
     Wake(c);
+}
+
+void World::Unpark(Component& c) {
+  c._startParked = false;
+  const PendingStart entry{c._order, c.Id()};
+  const auto before = [](const PendingStart& e, std::uint64_t order) { return e.order < order; };
+  auto& list = _startPending;
+  using Diff = std::ptrdiff_t;
+  if (!_startWalking) {
+    list.insert(std::lower_bound(list.begin(), list.end(), c._order, before), entry);
+    return;
+  }
+  // Mid-walk, exactly where a component that never left the list would stand:
+  // still ahead of the walk when made after the one starting now, else among
+  // those kept for the next pass.
+  if (c._order > _startAtOrder) {
+    const auto from = list.begin() + static_cast<Diff>(std::min(_startAt + 1, list.size()));
+    list.insert(std::lower_bound(from, list.end(), c._order, before), entry);
+  } else {
+    const auto kept = list.begin() + static_cast<Diff>(std::min(_startKept, list.size()));
+    list.insert(std::lower_bound(list.begin(), kept, c._order, before), entry);
+    ++_startKept;
+    ++_startAt;
+  }
 }
 
 void World::Wake(Component& c) {
@@ -98,6 +132,7 @@ void World::Activated(GameObject& go) {
   for (ObjectId id : ComponentIds(go)) {
     Component* c = LiveComponent(id);
     if (!c || c->_destroyed || !go.ActiveInHierarchy()) continue;
+    if (c->_startParked) Unpark(*c);
     if (_buildDepth > 0)
       _deferred.push_back(id);
     else
@@ -137,13 +172,13 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 template <class Fn>
-void World::ForEachRunnable(Fn&& fn) {
+void World::ForEachRunnable(FramePhase phase, Fn&& fn) {
   IterationGuard guard(_iterating);
-  const std::size_t count = _components.size();
+  const auto& list = _phaseLists[static_cast<std::size_t>(phase)];
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
-    if (!c || !c->_started || !c->_enabled || c->_destroyed || !c->_gameObject->_activeInHierarchy)
-      continue;
+    Component* c = list[i];
+    if (!c || !c->_started || !c->_enabled || c->_destroyed || !c->_gameObject->_activeInHierarchy) continue;
     fn(*c);
   }
 }
@@ -151,30 +186,38 @@ void World::ForEachRunnable(Fn&& fn) {
 void World::RunStarts() {
   IterationGuard guard(_iterating);
   // Creation order; Start may make components, which join this same pass.
-  // Those not ready (asleep, disabled, inactive) wait for a later pass.
-  std::size_t waiting = 0;
-  for (std::size_t i = 0; i < _startPending.size(); ++i) {
-    const ObjectId id = _startPending[i];
-    Component* c = LiveComponent(id);
+  // Those not ready (asleep, disabled) wait for a later pass; those on an
+  // inactive object are parked until it is activated.
+  _startWalking = true;
+  _startKept = 0;
+  for (_startAt = 0; _startAt < _startPending.size(); ++_startAt) {
+    const PendingStart entry = _startPending[_startAt];
+    Component* c = LiveComponent(entry.id);
     if (!c || c->_destroyed) continue;
-    if (!c->_awoken || !c->_enabled || !c->_gameObject->_activeInHierarchy) {
-      _startPending[waiting++] = id;
+    if (!c->_gameObject->_activeInHierarchy) {
+      c->_startParked = true;
       continue;
     }
+    if (!c->_awoken || !c->_enabled) {
+      _startPending[_startKept++] = entry;
+      continue;
+    }
+    _startAtOrder = entry.order;
     c->_started = true;
     c->Start();
   }
-  _startPending.resize(waiting);
+  _startPending.resize(_startKept);
+  _startWalking = false;
 }
 
 void World::RunFixedUpdate() {
-  ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+  ForEachRunnable(FramePhase::Fixed, [](Component& c) { c.FixedUpdate(); });
 }
 void World::RunUpdate() {
-  ForEachRunnable([](Component& c) { c.Update(); });
+  ForEachRunnable(FramePhase::Update, [](Component& c) { c.Update(); });
 }
 void World::RunLateUpdate() {
-  ForEachRunnable([](Component& c) { c.LateUpdate(); });
+  ForEachRunnable(FramePhase::Late, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::BroadcastPause(bool paused) {
@@ -235,14 +278,19 @@ void World::Delete(GameObject& go) {
     go._transform._children.pop_back();
     Delete(child->GetGameObject());
   }
-  for (auto& c : go._components) {
-    _components[static_cast<std::size_t>(c->_slot)] = nullptr;
-    --_liveComponents;
-  }
+  for (auto& c : go._components) Unlist(*c);
   go._components.clear();
   --_liveObjects;
   _needsCompact = true;
   _objects[static_cast<std::size_t>(go._slot)].reset();
+}
+
+void World::Unlist(Component& c) {
+  _components[static_cast<std::size_t>(c._slot)] = nullptr;
+  for (std::size_t p = 0; p < c._phaseSlot.size(); ++p)
+    if (c._phaseSlot[p] >= 0) _phaseLists[p][static_cast<std::size_t>(c._phaseSlot[p])] = nullptr;
+  --_liveComponents;
+  _needsCompact = true;
 }
 
 void World::DestroyImmediate(GameObject* obj) {
@@ -263,9 +311,7 @@ void World::DestroyImmediate(Component* component) {
   Retire(*component);
   if (!alive) return;
   GameObject& go = component->GetGameObject();
-  _components[static_cast<std::size_t>(component->_slot)] = nullptr;
-  --_liveComponents;
-  _needsCompact = true;
+  Unlist(*component);
   std::erase_if(go._components, [component](const auto& c) { return c.get() == component; });
 }
 
@@ -273,7 +319,7 @@ void World::DestroyScene(const Scene* scene) {
   {
     IterationGuard guard(_iterating);
     for (std::size_t i = 0; i < _objects.size(); ++i) {
-    GameObject* go = _objects[i].get();
+      GameObject* go = _objects[i].get();
       if (go && !go->_transform.Parent() && (!scene || go->_scene == scene)) DestroyImmediate(go);
     }
   }
@@ -295,6 +341,16 @@ void World::Compact() {
       _components[out++] = c;
     }
   _components.resize(out);
+  for (std::size_t p = 0; p < _phaseLists.size(); ++p) {
+    auto& list = _phaseLists[p];
+    out = 0;
+    for (Component* c : list)
+      if (c) {
+        c->_phaseSlot[p] = static_cast<int>(out);
+        list[out++] = c;
+      }
+    list.resize(out);
+  }
   out = 0;
   for (std::size_t i = 0; i < _objects.size(); ++i)
     if (_objects[i]) {

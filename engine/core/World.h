@@ -3,6 +3,8 @@
 // Start, destroyed ones leave empty slots that are compacted after the frame.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,8 +58,8 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : _components)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->_destroyed &&
-                                          (includeInactive || c->GetGameObject().ActiveInHierarchy()))
+      if (auto* t = dynamic_cast<T*>(c);
+          t && !c->_destroyed && (includeInactive || c->GetGameObject().ActiveInHierarchy()))
         return t;
     return nullptr;
   }
@@ -85,13 +87,30 @@ class World {
   void Delete(GameObject& go);
   void Compact();
   template <class Fn>
-  void ForEachRunnable(Fn&& fn);
+  void ForEachRunnable(FramePhase phase, Fn&& fn);
+  void Unlist(Component& c);
+  void QueueStart(Component& c);
+  void Unpark(Component& c);
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // null slots until compacted
-  std::vector<Component*> _components;                // update order = creation order
+  std::vector<Component*> _components;                // creation order
+  // Per frame phase, in creation order, only the components whose type overrides that hook.
+  std::array<std::vector<Component*>, kFramePhaseCount> _phaseLists;
   std::vector<ObjectId> _destroyQueue;
   std::vector<ObjectId> _deferred;
-  std::vector<ObjectId> _startPending;  // not started yet, in creation order
+  struct PendingStart {
+    std::uint64_t order;
+    ObjectId id;
+  };
+  // Not started yet, in creation order. Those on inactive objects are parked
+  // off the list (Component::_startParked) and rejoin it in order when activated.
+  std::vector<PendingStart> _startPending;
+  // While RunStarts walks the list: the entry it is at and how many it kept.
+  std::size_t _startAt = 0;
+  std::size_t _startKept = 0;
+  std::uint64_t _startAtOrder = 0;
+  bool _startWalking = false;
+  std::uint64_t _nextOrder = 0;
   std::size_t _liveObjects = 0;
   std::size_t _liveComponents = 0;
   int _buildDepth = 0;

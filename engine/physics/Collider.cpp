@@ -36,6 +36,18 @@ void Collider::OnDisable() {
   if (_world) _world->Unregister(*this);
 }
 
+bool Collider::TakeChanges() {
+  ShapeState now{IsTrigger, Layer(), Center, Vec3(0.f)};
+  if (_kind == ColliderKind::Box)
+    now.size = static_cast<const BoxCollider*>(this)->Size;
+  else
+    now.size.x = static_cast<const SphereCollider*>(this)->Radius;
+  const bool moved = GetTransform().TakeMoved();
+  const bool changed = now != _seen;
+  _seen = now;
+  return moved || changed;
+}
+
 SphereShape Collider::WorldSphere() const {
   const Transform& t = GetTransform();
   const Vec3 s = glm::abs(t.LossyScale());

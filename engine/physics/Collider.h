@@ -53,7 +53,19 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
 
+  // What the trigger pass reads besides the transform, as of its last look.
+  struct ShapeState {
+    bool trigger = false;
+    int layer = -1;
+    Vec3 center{0.f};
+    Vec3 size{0.f};  // box size, or the radius in x
+    bool operator==(const ShapeState&) const = default;
+  };
+  // True when the collider moved or its shape, trigger flag or layer changed since the last call.
+  bool TakeChanges();
+
   ColliderKind _kind;
+  ShapeState _seen;
   std::uint32_t _serial;
   PhysicsWorld* _world = nullptr;
 };

@@ -37,6 +37,7 @@ void PhysicsWorld::Register(Collider& c) {
       std::lower_bound(_colliders.begin(), _colliders.end(), c.Serial(),
                        [](const Collider* x, std::uint32_t serial) { return x->Serial() < serial; });
   _colliders.insert(at, &c);
+  _membershipChanged = true;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -46,6 +47,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   assert(at != _colliders.end() && *at == &c && "collider missing from its world");
   _colliders.erase(at);
   c._world = nullptr;
+  _membershipChanged = true;
   // Leaving drops the pairs without exit events.
   std::erase_if(_pairs, [&c](const Pair& p) { return p.a == &c || p.b == &c; });
 }
@@ -68,6 +70,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (!ValidLayer(layerA, "IgnoreLayerCollision") || !ValidLayer(layerB, "IgnoreLayerCollision")) return;
   const auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
+  _membershipChanged = true;
   if (ignore) {
     _ignore[a] |= 1u << layerB;
     _ignore[b] |= 1u << layerA;
@@ -172,7 +175,15 @@ std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::FindTriggerPairs(Broa
   return out;
 }
 
+bool PhysicsWorld::TakeChanges() {
+  bool changed = _membershipChanged;
+  _membershipChanged = false;
+  for (Collider* c : _colliders) changed |= c->TakeChanges();  // every one: each forgets what it told
+  return changed;
+}
+
 void PhysicsWorld::TriggerPass() {
+  if (!TakeChanges()) return;
   CollectPairs(_mode, _current);
 
   // Both lists are sorted by key: one merge finds what left and what arrived.

@@ -111,6 +111,8 @@ class PhysicsWorld {
   void BuildProxies();
   void CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out);
   void TriggerPass();
+  // Whether any collider joined, left, moved or changed since the last look.
+  bool TakeChanges();
   void Deliver(const PendingEvent& e);
   void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
   // The collider while it still takes part in this world, else null.
@@ -137,6 +139,9 @@ class PhysicsWorld {
   std::vector<Ref<Component>> _targets;
   SpatialHash _hash;
   bool _delivering = false;
+  // Set by whatever changes the pairs a pass would find without a collider
+  // noticing: joins, leaves, the layer matrix.
+  bool _membershipChanged = true;
 };
 
 }  // namespace eng

@@ -122,6 +122,16 @@ TEST_F(GlRenderTest, DrawsBoxOnBackgroundWithUiOnTop) {
   std::filesystem::remove(path);
 }
 
+// However many frames are asked for, the GPU is never more than two behind.
+TEST_F(GlRenderTest, KeepsAtMostTwoFramesInFlight) {
+  AddMesh(meshes.Sphere(), {1.f, 0.f, 0.f, 1.f}, {0.f, 0.f, 0.f});
+  for (int i = 0; i < 20; ++i) {
+    renderer->Render(engine);
+    EXPECT_LE(renderer->FramesInFlight(), 2u) << "frame " << i;
+  }
+  EXPECT_GE(renderer->FramesInFlight(), 1u) << "each frame ends with a fence";
+}
+
 // A quad facing the camera shows; turned away it is culled, as Mesh.h's winding says.
 TEST_F(GlRenderTest, CullsFacesTurnedAway) {
   struct Case {

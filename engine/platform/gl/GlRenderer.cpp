@@ -10,6 +10,7 @@
 
 #include "engine/core/AppSettings.h"
 #include "engine/core/Log.h"
+#include "engine/platform/gl/GlFrameFences.h"
 #include "engine/platform/gl/GlMeshes.h"
 #include "engine/platform/gl/GlProgram.h"
 #include "engine/platform/gl/GlShaders.h"
@@ -52,6 +53,7 @@ struct GlRenderer::Impl {
   Texture sprites;
   Texture font;
   gl::GlMeshes meshes;
+  gl::GlFrameFences fences{2};
   std::vector<UnlitVertex> scratch;
   std::size_t drawCalls = 0;
   int width = 1;
@@ -73,6 +75,7 @@ struct GlRenderer::Impl {
 };
 
 void GlRenderer::Impl::Free() {
+  fences.Clear();
   meshes.Clear();
   if (meshProgram) glDeleteProgram(meshProgram);
   if (unlitProgram) glDeleteProgram(unlitProgram);
@@ -96,6 +99,8 @@ void GlRenderer::SetSources(RenderSources sources) { _impl->collector.SetSources
 const RenderFrame& GlRenderer::LastFrame() const { return _impl->frame; }
 
 std::size_t GlRenderer::DrawCalls() const { return _impl->drawCalls; }
+
+std::size_t GlRenderer::FramesInFlight() const { return _impl->fences.InFlight(); }
 
 void GlRenderer::Finish() const { glFinish(); }
 
@@ -270,6 +275,7 @@ void GlRenderer::Impl::DrawCamera(const RenderFrame& f, const CameraView& cam) {
 void GlRenderer::Draw(const RenderFrame& f) {
   Impl& m = *_impl;
   if (!Ready()) return;
+  m.fences.BeforeFrame();
   m.drawCalls = 0;
   m.width = std::max(1, f.Width);
   m.height = std::max(1, f.Height);
@@ -325,6 +331,7 @@ void GlRenderer::Draw(const RenderFrame& f) {
   glEnable(GL_DEPTH_TEST);
 
   if (++m.frames % 120 == 0) m.meshes.Purge();
+  m.fences.AfterFrame();
   gl::CheckErrors("GlRenderer::Draw");
 }
 

@@ -43,6 +43,8 @@ class GlRenderer final : public IRenderer {
   void Finish() const;
   // Draw calls in the last frame, for the debug overlay.
   std::size_t DrawCalls() const;
+  // Frames asked of the GPU and not known to be done; never more than two.
+  std::size_t FramesInFlight() const;
 
  private:
   struct Impl;

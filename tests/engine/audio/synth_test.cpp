@@ -33,13 +33,14 @@ TEST(Synth, EveryRecipeIsAudibleUnclippedAndClickFree) {
   }
 }
 
-TEST(Synth, SameSamplesEveryTimeWithoutTouchingGameDraws) {
+TEST(Synth, MadeOnceAndSharedWithoutTouchingGameDraws) {
   eng::Random::InitState(9);
   const float expectedDraw = eng::Random::Value();
   eng::Random::InitState(9);
   const eng::ClipPtr a = eng::Synth::Make("crunch");  // noise-heavy
   const eng::ClipPtr b = eng::Synth::Make("crunch");
-  EXPECT_EQ(a->Samples, b->Samples);
+  EXPECT_EQ(a.get(), b.get()) << "every scene build shares the clip made first";
+  EXPECT_NE(a.get(), eng::Synth::Make("crunch", 22050).get()) << "another rate is another clip";
   EXPECT_EQ(eng::Random::Value(), expectedDraw) << "making sounds must not shift the game's sequence";
 }
 

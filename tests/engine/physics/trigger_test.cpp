@@ -127,6 +127,53 @@ TEST(Triggers, PairsThatRaiseNothing) {
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 10));
 }
 
+// A still world skips the pass; each kind of change that can make or break a
+// pair must still be seen, however it was made.
+TEST(Triggers, EveryChangeThatMakesAPairIsSeenWithoutMotion) {
+  struct Case {
+    const char* name;
+    void (*change)(BoxCollider& zone, SphereCollider& ball, GameObject& holder);
+  };
+  const Case cases[] = {
+      {"the ball's parent moves", [](BoxCollider&, SphereCollider&,
+                                     GameObject& holder) { holder.GetTransform().SetPosition(Vec3(0.f)); }},
+      {"the ball grows", [](BoxCollider&, SphereCollider& ball, GameObject&) { ball.Radius = 10.f; }},
+      {"the zone's box grows",
+       [](BoxCollider& zone, SphereCollider&, GameObject&) { zone.Size = Vec3(20.f); }},
+      {"the ball's centre shifts",
+       [](BoxCollider&, SphereCollider& ball, GameObject&) { ball.Center = Vec3(-10.f, 0.f, 0.f); }},
+      {"the ball scales up", [](BoxCollider&, SphereCollider& ball,
+                                GameObject&) { ball.GetTransform().SetLocalScale(Vec3(30.f)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    Log log;
+    BoxCollider* zone = Zone("zone", Vec3(0.f), log);
+    GameObject* holder = Spawn("holder", Vec3(10.f, 0.f, 0.f));
+    SphereCollider* ball = Ball("ball", Vec3(10.f, 0.f, 0.f), log);
+    ball->GetTransform().SetParent(&holder->GetTransform());
+    engine.RunFrames(3, Time::FixedDeltaTime());
+    ASSERT_TRUE(log.empty());
+    holder->GetTransform().Position();  // a reader in between (the renderer) must not hide the change
+    c.change(*zone, *ball, *holder);
+    ball->GetTransform().Position();
+    OneStep();
+    EXPECT_EQ(log, (Log{"zone enters ball", "ball enters zone"}));
+  }
+  // A pair made by switching a collider to a trigger, with nothing moving.
+  Engine engine;
+  Log log;
+  BoxCollider* zone = Zone("zone", Vec3(0.f), log);
+  zone->IsTrigger = false;
+  Ball("ball", Vec3(0.f), log);
+  engine.RunFrames(2, Time::FixedDeltaTime());
+  ASSERT_TRUE(log.empty());
+  zone->IsTrigger = true;
+  OneStep();
+  EXPECT_EQ(log, (Log{"zone enters ball", "ball enters zone"}));
+}
+
 // Three overlap the zone; one handler destroys an object mid-delivery. The
 // rest of the events still arrive and nothing touches the dead.
 TEST(Triggers, HandlerDestroyingDuringEnterIsSafe) {
