@@ -15,7 +15,7 @@ Mesh Build(const MeshKey& k) {
     case PrimitiveKind::Box:
       return Primitives::Box({s[0], s[1], s[2]});
     case PrimitiveKind::RoundedBox:
-      return Primitives::RoundedBox({s[0], s[1], s[2]}, s[3], c[0]);
+      return Primitives::RoundedBox({s[0], s[1], s[2]}, s[3], glm::ivec3(c[0], c[1], c[2]));
     case PrimitiveKind::Sphere:
       return Primitives::Sphere(s[0], c[0], c[1]);
     case PrimitiveKind::Cylinder:
@@ -60,23 +60,28 @@ MeshCache::MeshPtr MeshCache::Box(const Vec3& size) {
 }
 
 MeshCache::MeshPtr MeshCache::RoundedBox(const Vec3& size, float radius, int segments) {
-  return Get({PrimitiveKind::RoundedBox, {size.x, size.y, size.z, radius}, {segments, 0}});
+  return RoundedBox(size, radius, glm::ivec3(segments));
+}
+
+MeshCache::MeshPtr MeshCache::RoundedBox(const Vec3& size, float radius, glm::ivec3 segments) {
+  return Get(
+      {PrimitiveKind::RoundedBox, {size.x, size.y, size.z, radius}, {segments.x, segments.y, segments.z}});
 }
 
 MeshCache::MeshPtr MeshCache::Sphere(float radius, int rings, int segments) {
-  return Get({PrimitiveKind::Sphere, {radius, 0.f, 0.f, 0.f}, {rings, segments}});
+  return Get({PrimitiveKind::Sphere, {radius, 0.f, 0.f, 0.f}, {rings, segments, 0}});
 }
 
 MeshCache::MeshPtr MeshCache::Cylinder(float radius, float height, int segments) {
-  return Get({PrimitiveKind::Cylinder, {radius, height, 0.f, 0.f}, {segments, 0}});
+  return Get({PrimitiveKind::Cylinder, {radius, height, 0.f, 0.f}, {segments, 0, 0}});
 }
 
 MeshCache::MeshPtr MeshCache::Cone(float radius, float height, int segments) {
-  return Get({PrimitiveKind::Cone, {radius, height, 0.f, 0.f}, {segments, 0}});
+  return Get({PrimitiveKind::Cone, {radius, height, 0.f, 0.f}, {segments, 0, 0}});
 }
 
 MeshCache::MeshPtr MeshCache::Capsule(float radius, float height, int segments) {
-  return Get({PrimitiveKind::Capsule, {radius, height, 0.f, 0.f}, {segments, 0}});
+  return Get({PrimitiveKind::Capsule, {radius, height, 0.f, 0.f}, {segments, 0, 0}});
 }
 
 MeshCache::MeshPtr MeshCache::Quad(const Vec2& size) {
@@ -84,7 +89,7 @@ MeshCache::MeshPtr MeshCache::Quad(const Vec2& size) {
 }
 
 MeshCache::MeshPtr MeshCache::Plane(const Vec2& size, int subdivisions) {
-  return Get({PrimitiveKind::Plane, {size.x, size.y, 0.f, 0.f}, {subdivisions, 0}});
+  return Get({PrimitiveKind::Plane, {size.x, size.y, 0.f, 0.f}, {subdivisions, 0, 0}});
 }
 
 }  // namespace eng

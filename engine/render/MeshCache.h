@@ -19,7 +19,7 @@ enum class PrimitiveKind { Box, RoundedBox, Sphere, Cylinder, Cone, Capsule, Qua
 struct MeshKey {
   PrimitiveKind Kind = PrimitiveKind::Box;
   std::array<float, 4> Sizes{};  // in the order the builder takes them (RoundedBox: x, y, z, radius)
-  std::array<int, 2> Counts{};
+  std::array<int, 3> Counts{};
   bool operator==(const MeshKey&) const = default;
 };
 
@@ -30,6 +30,7 @@ class MeshCache {
   // Same parameters as the Primitives functions of the same names.
   MeshPtr Box(const Vec3& size = Vectors::One);
   MeshPtr RoundedBox(const Vec3& size = Vectors::One, float radius = 0.1f, int segments = 3);
+  MeshPtr RoundedBox(const Vec3& size, float radius, glm::ivec3 segments);
   MeshPtr Sphere(float radius = 0.5f, int rings = 16, int segments = 32);
   MeshPtr Cylinder(float radius = 0.5f, float height = 1.f, int segments = 32);
   MeshPtr Cone(float radius = 0.5f, float height = 1.f, int segments = 32);

@@ -99,11 +99,11 @@ std::vector<float> RoundedAxis(float half, float radius, int steps) {
   return out;
 }
 
-Mesh BoxMesh(const Vec3& size, float radius, int steps) {
+Mesh BoxMesh(const Vec3& size, float radius, glm::ivec3 steps) {
   const Vec3 half = size * 0.5f;
-  const std::vector<float> x = RoundedAxis(half.x, radius, steps);
-  const std::vector<float> y = RoundedAxis(half.y, radius, steps);
-  const std::vector<float> z = RoundedAxis(half.z, radius, steps);
+  const std::vector<float> x = RoundedAxis(half.x, radius, steps.x);
+  const std::vector<float> y = RoundedAxis(half.y, radius, steps.y);
+  const std::vector<float> z = RoundedAxis(half.z, radius, steps.z);
   const Vec3 inner = half - Vec3(radius);
   Mesh m;
   // Each face's right is cross(normal, up); the coordinate lists are symmetric, so the
@@ -199,13 +199,27 @@ void AddArc(std::vector<ProfilePoint>& out, float radius, float lift, float from
 
 }  // namespace
 
-Mesh Box(const Vec3& size) { return BoxMesh(PositiveSize("Box", size), 0.f, 1); }
+Mesh Box(const Vec3& size) { return BoxMesh(PositiveSize("Box", size), 0.f, glm::ivec3(1)); }
 
 Mesh RoundedBox(const Vec3& size, float radius, int segments) {
+  return RoundedBox(size, radius, glm::ivec3(segments));
+}
+
+Mesh RoundedBox(const Vec3& size, float radius, glm::ivec3 segments) {
   const Vec3 s = PositiveSize("RoundedBox", size);
-  segments = ClampCount("RoundedBox", "segments", segments, 1);
+  for (int i = 0; i < 3; ++i) segments[i] = ClampCount("RoundedBox", "segments", segments[i], 1);
   const float r = std::min(PositiveSize("RoundedBox", radius), 0.5f * std::min({s.x, s.y, s.z}));
   return BoxMesh(s, r, segments);
+}
+
+int CircleSegments(float radiusPixels, float errorPixels, int maxSegments) {
+  const int most = std::max(4, maxSegments);
+  if (!(radiusPixels > 0.f) || !(errorPixels > 0.f)) return 4;
+  if (errorPixels >= radiusPixels) return 4;
+  // A chord of angle a strays r (1 - cos(a / 2)) from its arc.
+  const float a = 2.f * std::acos(1.f - errorPixels / radiusPixels);
+  const int exact = static_cast<int>(std::ceil(2.f * kPi / a));
+  return std::min(most, (exact + 3) / 4 * 4);  // whole quarters: the shape stays symmetric
 }
 
 Mesh Sphere(float radius, int rings, int segments) {

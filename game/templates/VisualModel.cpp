@@ -1,10 +1,14 @@
 #include "game/templates/VisualModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
+#include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "game/grid/GridSettings.h"
 #include "game/level/LevelCreateManager.h"
 
@@ -27,13 +31,38 @@ std::shared_ptr<eng::Material> GamePaint(eng::Vec3 color) {
   return slot;
 }
 
+namespace {
+
+constexpr float kCapsuleWidth = 0.6f;
+constexpr float kRoundedBoxRadius = 0.15f;  // of the unit box ShapeMesh rounds
+// The most a chord may stray from a curve: under a pixel, which smooth shading hides.
+constexpr float kCurveErrorPixels = 0.75f;
+// A world unit at the board's centre in the default framing, 540 px wide, when no camera is up.
+constexpr float kDefaultPixelsPerUnit = 55.f;
+// The rows nearest the camera draw larger than the centre.
+constexpr float kNearRowMargin = 1.3f;
+
+// Pixels a world unit spans on screen at the board, through the main camera.
+float BoardPixelsPerUnit() {
+  const eng::Camera* camera = eng::Camera::Main();
+  if (!camera) return kDefaultPixelsPerUnit * kNearRowMargin;
+  const eng::Vec3 a = camera->WorldToScreenPoint(eng::Vec3(0.f));
+  const eng::Vec3 b = camera->WorldToScreenPoint(camera->GetTransform().Right());
+  const float pixels = glm::length(eng::Vec2(b) - eng::Vec2(a));
+  return (std::isfinite(pixels) && pixels > 0.f ? pixels : kDefaultPixelsPerUnit) * kNearRowMargin;
+}
+
+int Segments(float radiusPixels) { return eng::Primitives::CircleSegments(radiusPixels, kCurveErrorPixels); }
+
+}  // namespace
+
 std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape) {
   eng::MeshCache& m = GameMeshes();
   switch (shape) {
     case VisualShape::Box:
       return m.Box();
     case VisualShape::RoundedBox:
-      return m.RoundedBox(eng::Vec3(1.f), 0.15f);
+      return m.RoundedBox(eng::Vec3(1.f), kRoundedBoxRadius);
     case VisualShape::Sphere:
       return m.Sphere(0.5f);
     case VisualShape::Capsule:
@@ -46,9 +75,33 @@ std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape) {
   return m.Box();
 }
 
-namespace {
+std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape, eng::Vec3 pixels) {
+  eng::MeshCache& m = GameMeshes();
+  const float round = 0.5f * std::max(pixels.x, pixels.z);  // the radius a lathe turns
+  switch (shape) {
+    case VisualShape::RoundedBox: {
+      // Each face's band turns an eighth of the rounding's circle, along its own axis.
+      glm::ivec3 steps;
+      for (int i = 0; i < 3; ++i) steps[i] = std::clamp(Segments(kRoundedBoxRadius * pixels[i]) / 8, 1, 3);
+      return m.RoundedBox(eng::Vec3(1.f), kRoundedBoxRadius, steps);
+    }
+    case VisualShape::Sphere: {
+      const int segments = Segments(0.5f * std::max({pixels.x, pixels.y, pixels.z}));
+      return m.Sphere(0.5f, std::max(2, segments / 2), segments);
+    }
+    case VisualShape::Capsule:
+      return m.Capsule(0.3f, 1.f, Segments(round));
+    case VisualShape::Cylinder:
+      return m.Cylinder(0.5f, 1.f, Segments(round));
+    case VisualShape::Cone:
+      return m.Cone(0.5f, 1.f, Segments(round));
+    case VisualShape::Box:
+      break;
+  }
+  return m.Box();
+}
 
-constexpr float kCapsuleWidth = 0.6f;
+namespace {
 
 void AddPart(const Visual& v, eng::Transform* parent, float scale, const char* name) {
   eng::GameObject* go = eng::CreateGameObject(name, parent);
@@ -58,8 +111,11 @@ void AddPart(const Visual& v, eng::Transform* parent, float scale, const char* n
   eng::Vec3 fit = v.size * scale;
   if (v.shape == VisualShape::Capsule) fit *= eng::Vec3(1.f / kCapsuleWidth, 1.f, 1.f / kCapsuleWidth);
   body->GetTransform().SetLocalScale(fit);
+  // Sized in board units, not by the parents' scale now: a model is often built
+  // mid-animation (grown in from nothing) and drawn at full size after.
+  const eng::Vec3 onScreen = glm::abs(v.size * scale) * BoardPixelsPerUnit();
   auto* r = body->AddComponent<eng::MeshRenderer>();
-  r->MeshData = ShapeMesh(v.shape);
+  r->MeshData = ShapeMesh(v.shape, onScreen);
   r->SharedMaterial = GamePaint(v.color);
   for (const Visual& part : v.parts) AddPart(part, &go->GetTransform(), scale, "part");
 }

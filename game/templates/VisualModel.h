@@ -18,8 +18,10 @@ float LevelCellSize();
 eng::MeshCache& GameMeshes();
 // One shared material per colour.
 std::shared_ptr<eng::Material> GamePaint(eng::Vec3 color);
-// The unit mesh for a shape (scaled by the part's size).
+// The unit mesh for a shape (scaled by the part's size), in full detail.
 std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape);
+// The same with no more segments than a part `pixels` across on screen (per axis) needs.
+std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape, eng::Vec3 pixels);
 // A child of `parent` holding the model: one renderer per part, sizes times `scale`
 // (a visual's sizes are in board units; pass the cell size to fill a cell).
 eng::GameObject* BuildVisualModel(const Visual& visual, eng::Transform* parent, float scale = 1.f,

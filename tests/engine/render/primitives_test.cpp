@@ -75,6 +75,9 @@ std::vector<Shape> Shapes() {
        0.02f},
       {"RoundedBoxOneStep", [] { return P::RoundedBox(Vec3(1.f), 0.3f, 1); }, Vec3(-0.5f), Vec3(0.5f),
        RoundedBoxVolume(Vec3(1.f), 0.3f), 0.08f},
+      // Other steps per axis still meet at the seams (a closed surface).
+      {"RoundedBoxStepsPerAxis", [] { return P::RoundedBox({1, 2, 3}, 0.2f, glm::ivec3(1, 3, 2)); },
+       Vec3(-0.5f, -1.f, -1.5f), Vec3(0.5f, 1.f, 1.5f), RoundedBoxVolume({1, 2, 3}, 0.2f), 0.02f},
       {"Sphere", [] { return P::Sphere(); }, Vec3(-0.5f), Vec3(0.5f), 4.f / 3.f * kPi * 0.125f, 0.02f},
       {"CoarseSphere", [] { return P::Sphere(2.f, 2, 4); }, {-2, -2, -2}, {2, 2, 2}, 0.f},
       {"Cylinder",
@@ -232,6 +235,29 @@ TEST(Primitives, BadCountsAndSizesAreClampedWithAWarning) {
 
   EXPECT_EQ(P::Cylinder(0.5f, 1.f, 100000).VertexCount(), P::Cylinder(0.5f, 1.f, 1024).VertexCount())
       << "huge counts are capped";
+}
+
+// Segments for a circle's size on screen: the chord error stays under the bound.
+TEST(Primitives, CircleSegmentsFollowTheSizeOnScreen) {
+  struct Case {
+    float radiusPixels, errorPixels;
+    int expected;
+  };
+  const Case cases[] = {
+      {0.f, 1.f, 4},     // nothing to draw
+      {0.5f, 1.f, 4},    // smaller than the error
+      {10.f, 1.f, 8},    // 7.0 needed, whole quarters
+      {40.f, 0.75f, 20},  // 16.2 needed
+      {400.f, 0.5f, 32},  // capped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radiusPixels);
+    const int n = P::CircleSegments(c.radiusPixels, c.errorPixels);
+    EXPECT_EQ(n, c.expected);
+    if (n < 32 && c.radiusPixels > c.errorPixels) {
+      EXPECT_LE(c.radiusPixels * (1.f - std::cos(kPi / static_cast<float>(n))), c.errorPixels);
+    }
+  }
 }
 
 TEST(Mesh, AppendMovesVerticesAndKeepsFacesOutwardUnderMirrorsAndStretch) {
