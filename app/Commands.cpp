@@ -7,6 +7,7 @@
 
 #include "engine/io/Json.h"
 #include "game/automation/Replay.h"
+#include "game/automation/SideBySide.h"
 #include "game/automation/Simulation.h"
 
 namespace mk {
@@ -42,6 +43,7 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
   sim.runs = o.runs;
   sim.seed = o.seed;
   sim.limits.moveCap = o.moveCap;
+  sim.jobs = o.jobs > 0 ? o.jobs : AvailableCores();
   sim.echoLog = o.verbose;
   const auto began = std::chrono::steady_clock::now();
   std::string error;

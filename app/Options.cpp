@@ -44,7 +44,8 @@ const char* kScriptUsage =
     "2 for a malformed file (naming the file and the JSON path).\n";
 
 const char* kSimulateUsage =
-    "Usage: mergekeep simulate [--level NAME|ID|all] [--runs N] [--seed S] [--move-cap N] [--json]\n"
+    "Usage: mergekeep simulate [--level NAME|ID|all] [--runs N] [--seed S] [--move-cap N] [--jobs N] "
+    "[--json]\n"
     "\n"
     "A bot plays levels headless through the pointer and reports per level: runs, win rate,\n"
     "moves and game time (mean, spread, range) and how the runs ended (won, out of moves,\n"
@@ -54,6 +55,8 @@ const char* kSimulateUsage =
     "  --runs N           runs per level, 1 to 100000 (default 10)\n"
     "  --seed S           seed of the runs (default 0)\n"
     "  --move-cap N       moves before the bot gives up on a run (default 300)\n"
+    "  --jobs N           processes playing runs side by side, 1 to 256 (default: one per core);\n"
+    "                     the report is the same for any N\n"
     "  --json             print the report as JSON\n";
 
 const char* kReplayUsage =
@@ -209,6 +212,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!v) return r;
       if (!ParseNumber(*v, o.moveCap) || o.moveCap < 1 || o.moveCap > 100000) {
         r.error = "--move-cap needs a whole number from 1 to 100000, got '" + *v + "'";
+        return r;
+      }
+    } else if (a == "--jobs") {
+      if (!simulate) return notHere();
+      const std::string* v = value(a);
+      if (!v) return r;
+      if (!ParseNumber(*v, o.jobs) || o.jobs < 1 || o.jobs > 256) {
+        r.error = "--jobs needs a whole number from 1 to 256, got '" + *v + "'";
         return r;
       }
     } else if (a == "--json") {

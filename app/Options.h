@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::string> record;      // play: write a replay of the session here
   std::optional<std::string> level;       // simulate: one level's name or id; every level when unset
   int runs = 10;                          // simulate: runs per level
+  int jobs = 0;                           // simulate: processes side by side; 0 for one per core
   int moveCap = 300;                      // simulate: moves before the bot gives up
   bool json = false;                      // simulate: the report as JSON
   bool watchContent = false;              // play: reload content when its files change

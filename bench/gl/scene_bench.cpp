@@ -2,6 +2,7 @@
 // (update, collect, GL draw, finish) and the process's resident memory.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -64,5 +65,41 @@ BENCHMARK(BM_SceneFrame)
     ->Arg(mk::kStartSceneIndex)
     ->Arg(mk::kGameSceneIndex)
     ->Unit(benchmark::kMillisecond);
+
+// The window's memory over a long session: the game scene drawn and presented
+// 5,000 times as the frame loop does (no glFinish), so whatever the driver
+// queues shows in the resident size at the end.
+void BM_WindowedMemoryOverLongSession(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  eng::SdlPlatform platform;
+  std::string error;
+  if (!platform.Open({"bench", 540, 960, false}, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  eng::GlRenderer renderer;
+  if (!renderer.Init(error)) {
+    state.SkipWithError(("no renderer: " + error).c_str());
+    return;
+  }
+  const double driverMegabytes = ResidentMegabytes();
+  eng::Engine engine;
+  eng::Screen::SetSize(540, 960);
+  renderer.SetSources(eng::MakeUiRenderSources());
+  engine.SetRenderer(&renderer);
+  mk::RegisterGameScenes(engine.Scenes());
+  engine.Scenes().LoadScene(mk::kGameSceneIndex);
+  double peak = 0;
+  for (auto _ : state) {
+    engine.Tick(1.f / 60.f);
+    platform.Present();
+    peak = std::max(peak, ResidentMegabytes());
+  }
+  state.counters["rss_MB"] = ResidentMegabytes();
+  state.counters["peak_rss_MB"] = peak;
+  state.counters["rss_without_driver_MB"] = ResidentMegabytes() - driverMegabytes;
+  engine.SetRenderer(nullptr);
+}
+BENCHMARK(BM_WindowedMemoryOverLongSession)->Iterations(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

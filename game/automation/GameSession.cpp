@@ -67,12 +67,16 @@ bool GameSession::Start(std::string& error) {
   LevelCreateManager::ResetStatics();
   UIEvents::IsPopupActive = false;
   eng::DataFolder::SetOverride(_dataDir);
-  auto content = GameContent::Load(_options.contentDir);
-  if (!content) {
-    error = content.Error();
-    return false;
+  if (_content && _options.keepContent) {
+    _content->Reboot();
+  } else {
+    auto content = GameContent::Load(_options.contentDir);
+    if (!content) {
+      error = content.Error();
+      return false;
+    }
+    _content = std::move(content.Value());
   }
-  _content = std::move(content.Value());
   GameContent::SetOwner(&_content);
   DebugOptions::OnStartup();
   _engine = std::make_unique<eng::Engine>(eng::EngineOptions{.seed = _options.seed});
@@ -94,7 +98,7 @@ void GameSession::Quit() {
   DebugOptions::OnShutdown();
   GameContent::SetOwner(nullptr);
   GameContent::DropRetired();
-  _content.reset();
+  if (!_options.keepContent) _content.reset();
   // The last level's records point into the content just freed.
   LevelCreateManager::ResetStatics();
 }

@@ -35,6 +35,9 @@ struct SessionOptions {
   bool throughStartScene = false;
   // Log lines also reach stderr (they are always captured).
   bool echoLog = false;
+  // Starts after the first boot from the content already in memory (GameContent::Reboot)
+  // instead of reading the folder again: for tools that start the game many times.
+  bool keepContent = false;
 };
 
 enum class LevelOutcome { Playing, Complete, Failed };

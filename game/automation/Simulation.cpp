@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/automation/SideBySide.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
 
@@ -39,22 +40,25 @@ int LevelIdOf(GameSession& game, const std::string& name) {
   return failed == std::errc() && end == name.data() + name.size() ? id : -1;
 }
 
-}  // namespace
-
-SimulationReport Simulate(const SimulationOptions& options, std::string& error) {
-  SimulationReport report;
+SessionOptions SessionFor(const SimulationOptions& options) {
   SessionOptions session;
   session.contentDir = options.contentDir;
   session.seed = options.seed;
   session.echoLog = options.echoLog;
-  GameSession game(session);
-  if (!game.Start(error)) return report;
+  session.keepContent = true;  // loaded once per process, every run boots from it
+  return session;
+}
+
+// The ids of the levels the options name (every level when none), checked.
+std::vector<int> ResolveLevels(const SimulationOptions& options, std::string& error) {
+  GameSession game(SessionFor(options));
+  if (!game.Start(error)) return {};
   std::vector<int> ids = options.levels;
   for (const std::string& name : options.levelNames) {
     const int id = LevelIdOf(game, name);
     if (id < 0) {
       error = "no level called '" + name + "' (the levels: " + LevelNames(game) + ")";
-      return report;
+      return {};
     }
     ids.push_back(id);
   }
@@ -64,32 +68,106 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
     if (id < 0 || id >= game.LevelCount()) {
       error = "no level with id " + std::to_string(id) + " (ids run from 0 to " +
               std::to_string(game.LevelCount() - 1) + ")";
-      return report;
+      return {};
     }
-  for (const int id : ids) {
-    LevelReport level;
-    level.id = id;
-    level.runs = options.runs;
-    std::vector<double> moves, seconds;
-    for (int r = 0; r < options.runs; ++r) {
-      // Every run is a new install, so no run inherits another's coins or boards.
-      const std::uint64_t seed =
-          options.seed * 1000003u + static_cast<std::uint64_t>(id) * 1009u + static_cast<std::uint64_t>(r);
-      game.Wipe();
-      game.SetSeed(seed);
-      if (!game.Start(error) || !game.StartLevel(id, error)) return {};
-      level.name = game.BuiltLevel() ? game.BuiltLevel()->Name() : "?";
-      game.ClearLog();
-      const BotRun run = PlayBuiltLevel(game, seed, options.limits);
-      level.wins += run.won;
-      ++level.endings[run.ending];
-      moves.push_back(run.moves);
-      seconds.push_back(run.gameSeconds);
-      report.gameSeconds += run.gameSeconds;
+  return ids;
+}
+
+struct RunTask {
+  int level = 0;
+  int run = 0;
+};
+
+// One run as a new install, so no run inherits another's coins or boards; the
+// seed depends on the run alone, so any split of the runs plays the same games.
+eng::Json PlayTask(GameSession& game, const SimulationOptions& options, const RunTask& task) {
+  const std::uint64_t seed = options.seed * 1000003u + static_cast<std::uint64_t>(task.level) * 1009u +
+                             static_cast<std::uint64_t>(task.run);
+  game.Wipe();
+  game.SetSeed(seed);
+  std::string error;
+  if (!game.Start(error) || !game.StartLevel(task.level, error)) return {{"error", error}};
+  const std::string name = game.BuiltLevel() ? game.BuiltLevel()->Name() : "?";
+  game.ClearLog();
+  const BotRun run = PlayBuiltLevel(game, seed, options.limits);
+  return {{"name", name},
+          {"won", run.won},
+          {"ending", run.ending},
+          {"moves", run.moves},
+          {"gameSeconds", run.gameSeconds}};
+}
+
+// Plays every `stride`-th task from `first`, one result line each.
+std::string PlayShare(const SimulationOptions& options, const std::vector<RunTask>& tasks, std::size_t first,
+                      std::size_t stride) {
+  GameSession game(SessionFor(options));
+  std::string lines;
+  for (std::size_t i = first; i < tasks.size(); i += stride)
+    lines += PlayTask(game, options, tasks[i]).dump() + "\n";
+  return lines;
+}
+
+}  // namespace
+
+SimulationReport Simulate(const SimulationOptions& options, std::string& error) {
+  const std::vector<int> ids = ResolveLevels(options, error);
+  if (!error.empty()) return {};
+  std::vector<RunTask> tasks;
+  for (const int id : ids)
+    for (int r = 0; r < options.runs; ++r) tasks.push_back({id, r});
+
+  // Each share's lines in task order; shares interleave (task i is in share i mod jobs).
+  const std::size_t jobs = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(1, options.jobs)), 1,
+                                                   std::max<std::size_t>(1, tasks.size()));
+  std::vector<std::string> shares;
+  if (jobs == 1) {
+    shares.push_back(PlayShare(options, tasks, 0, 1));
+  } else {
+    auto ran = RunSideBySide(static_cast<int>(jobs), [&](int k) {
+      return PlayShare(options, tasks, static_cast<std::size_t>(k), jobs);
+    });
+    if (!ran) {
+      error = "simulate: " + ran.Error();
+      return {};
     }
-    level.moves = Spread::Of(moves);
-    level.gameSeconds = Spread::Of(seconds);
-    report.levels.push_back(std::move(level));
+    shares = std::move(ran).Value();
+  }
+  std::vector<std::vector<std::string>> lines;
+  for (const std::string& share : shares) {
+    lines.emplace_back();
+    for (std::size_t at = 0, end; (end = share.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.back().push_back(share.substr(at, end - at));
+  }
+
+  SimulationReport report;
+  std::vector<std::vector<double>> moves, seconds;  // per level, in run order
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    const std::vector<std::string>& share = lines[i % jobs];
+    const std::size_t at = i / jobs;
+    auto parsed = at < share.size() ? eng::ParseJson(share[at], "a simulated run") : eng::Fail("missing");
+    if (!parsed || parsed.Value().contains("error")) {
+      error = !parsed ? "simulate: a run's result is missing" : parsed.Value()["error"].get<std::string>();
+      return {};
+    }
+    const eng::Json& run = parsed.Value();
+    if (report.levels.empty() || report.levels.back().id != tasks[i].level) {
+      report.levels.push_back({});
+      report.levels.back().id = tasks[i].level;
+      report.levels.back().runs = options.runs;
+      moves.emplace_back();
+      seconds.emplace_back();
+    }
+    LevelReport& level = report.levels.back();
+    level.name = run["name"].get<std::string>();
+    level.wins += run["won"].get<bool>();
+    ++level.endings[run["ending"].get<std::string>()];
+    moves.back().push_back(run["moves"].get<int>());
+    seconds.back().push_back(run["gameSeconds"].get<double>());
+    report.gameSeconds += run["gameSeconds"].get<double>();
+  }
+  for (std::size_t l = 0; l < report.levels.size(); ++l) {
+    report.levels[l].moves = Spread::Of(moves[l]);
+    report.levels[l].gameSeconds = Spread::Of(seconds[l]);
   }
   return report;
 }

@@ -22,6 +22,8 @@ struct SimulationOptions {
   std::uint64_t seed = 0;
   BotLimits limits;
   bool echoLog = false;
+  // Processes playing runs side by side; the report is the same for any count.
+  int jobs = 1;
 };
 
 struct Spread {

@@ -69,6 +69,17 @@ GameContent::~GameContent() {
   if (s_current == this) s_current = nullptr;
 }
 
+void GameContent::Reboot() {
+  const std::vector<BaseData*> values = _db.All<BaseData>();
+  const std::vector<GameDataSO*> containers = _db.All<GameDataSO>();
+  for (BaseData* value : values) value->Restart();
+  for (GameDataSO* container : containers) container->Restart();
+  // The order Wake reads them in: values first, so containers find them loaded.
+  for (BaseData* value : values) value->LoadOnce();
+  for (GameDataSO* container : containers) container->LoadOnce();
+  s_current = this;
+}
+
 void GameContent::Wake() {
   for (BaseData* value : _db.All<BaseData>()) value->OnAssetLoaded();
   if (LevelCollectorSO* named = _db.Find<LevelCollectorSO>("LevelCollector"))

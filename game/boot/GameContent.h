@@ -30,6 +30,11 @@ class GameContent {
   GameContent(const GameContent&) = delete;
   GameContent& operator=(const GameContent&) = delete;
 
+  // A new start of the program on this content, without reading the folder
+  // again: every value and container back to its design-time state, then each
+  // save read as at a first start. It becomes the content alive now.
+  void Reboot();
+
   // The content alive now (the last loaded); null before any.
   static GameContent* Current() { return s_current; }
   // Grows with every Load (not with a reload): a run of the program, for what happens once a run.

@@ -45,6 +45,11 @@ class BaseData {
   void SetTotalValue(std::string_view newValue);
   // Back to the design-time value, without raising.
   void LoadBackupData();
+  // As at a new start of the program: the design-time value, and the file still to be read.
+  void Restart() {
+    LoadBackupData();
+    _fileRead = false;
+  }
   // Same as LoadBackupData.
   void Clean();
   // Deletes the file, then LoadBackupData.

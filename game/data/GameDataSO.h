@@ -39,6 +39,12 @@ class GameDataSO {
   // As LoadData, but reads only the files (its own, its values') not read yet in this run.
   void LoadOnce();
   bool FileRead() const { return _fileRead; }
+  // As at a new start of the program: every value and its own object at their
+  // design-time defaults, and its own file still to be read.
+  void Restart() {
+    LoadBackupData();
+    _fileRead = false;
+  }
   // Writes its own file, then each value's file in array order.
   void SaveData();
   // The value named after `dataType`; the lookup is refreshed once on a miss; null if absent.

@@ -32,14 +32,16 @@ TEST(Options, ToolCommandsTakeTheirOwnFlags) {
   ASSERT_EQ(script.error, "");
   EXPECT_EQ(script.options.command, "script");
   EXPECT_EQ(script.options.file, "a.json");
-  const auto sim = mk::ParseOptions(
-      {"simulate", "--level", "3", "--runs", "4", "--seed", "9", "--json", "--move-cap", "50"});
+  const auto sim = mk::ParseOptions({"simulate", "--level", "3", "--runs", "4", "--seed", "9", "--json",
+                                     "--move-cap", "50", "--jobs", "3"});
   ASSERT_EQ(sim.error, "");
   EXPECT_EQ(sim.options.level, "3");
   EXPECT_EQ(mk::ParseOptions({"simulate", "--level", "Level_002"}).options.level, "Level_002");
   EXPECT_EQ(sim.options.runs, 4);
   EXPECT_EQ(sim.options.seed, 9u);
   EXPECT_EQ(sim.options.moveCap, 50);
+  EXPECT_EQ(sim.options.jobs, 3);
+  EXPECT_EQ(mk::ParseOptions({"simulate"}).options.jobs, 0) << "one per core unless told";
   EXPECT_TRUE(sim.options.json);
   EXPECT_FALSE(mk::ParseOptions({"simulate", "--level", "all"}).options.level);
   const auto rec = mk::ParseOptions({"--record", "s.replay", "--seed", "2"});
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"simulate", "--level", "-1"}, "--level needs a level name, an id of 0 or more"},
         BadCase{{"simulate", "--runs", "0"}, "--runs needs a whole number from 1"},
         BadCase{{"simulate", "--move-cap", "-1"}, "--move-cap"},
+        BadCase{{"simulate", "--jobs", "0"}, "--jobs needs a whole number from 1 to 256"},
         BadCase{{"simulate", "--frames", "3"}, "simulate does not take --frames"},
         BadCase{{"--level", "1"}, "play does not take --level"},
         BadCase{{"--record", ""}, "--record needs a file name"},

@@ -1,4 +1,5 @@
-// The level bot's report: the same seed gives the same report, and each level
+// The level bot's report: the same seed gives the same report (however many
+// processes play the runs), and each level
 // reports its runs, wins, moves, game time and endings.
 #include <gtest/gtest.h>
 
@@ -21,7 +22,10 @@ TEST(Simulation, TheSameSeedGivesTheSameReportWithEveryField) {
   std::string error;
   const eng::Json first = ReportJson(Simulate(Small(5), error));
   ASSERT_EQ(error, "");
-  EXPECT_EQ(ReportJson(Simulate(Small(5), error)), first);
+  SimulationOptions sideBySide = Small(5);
+  sideBySide.jobs = 3;  // four runs over three processes: uneven shares
+  EXPECT_EQ(ReportJson(Simulate(sideBySide, error)), first) << "the same report for any number of processes";
+  ASSERT_EQ(error, "");
   ASSERT_EQ(first["levels"].size(), 2u);
   for (const eng::Json& level : first["levels"]) {
     SCOPED_TRACE(level.dump());
