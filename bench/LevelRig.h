@@ -20,8 +20,8 @@
 namespace mk::bench {
 
 struct LevelRig {
-  std::filesystem::path data = std::filesystem::temp_directory_path() /
-                               ("mergekeep-level-bench-" + std::to_string(::getpid()));
+  std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("mergekeep-level-bench-" + std::to_string(::getpid()));
   eng::LogCapture quiet;
   std::unique_ptr<GameContent> content;
   std::unique_ptr<eng::Engine> engine;

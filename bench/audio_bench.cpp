@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthRecipes.h"
 
 namespace {
 
@@ -26,10 +27,18 @@ void BM_Mix32VoicesOneBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_Mix32VoicesOneBlock)->Unit(benchmark::kMicrosecond);
 
+// What making every sound costs: paid once per process since clips are shared.
 void BM_SynthEverySound(benchmark::State& state) {
+  for (auto _ : state)
+    for (const eng::SynthRecipe& recipe : eng::SynthRecipes()) benchmark::DoNotOptimize(recipe.make(44100));
+}
+BENCHMARK(BM_SynthEverySound)->Unit(benchmark::kMillisecond);
+
+// What every later scene build pays for the same clips.
+void BM_SynthEverySoundShared(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string_view name : eng::Synth::Names()) benchmark::DoNotOptimize(eng::Synth::Make(name));
 }
-BENCHMARK(BM_SynthEverySound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthEverySoundShared)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
