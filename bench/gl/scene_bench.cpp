@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/LevelRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/level/LevelCreateManager.h"
 #include "game/level/StartSceneManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -65,6 +67,37 @@ BENCHMARK(BM_SceneFrame)
     ->Arg(mk::kStartSceneIndex)
     ->Arg(mk::kGameSceneIndex)
     ->Unit(benchmark::kMillisecond);
+
+// Level_003 built and settled, drawn for real: what a player's frame costs on the tallest board.
+void BM_TallLevelGlFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  eng::SdlPlatform platform;
+  std::string error;
+  if (!platform.Open({"bench", 540, 960, false}, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  eng::GlRenderer renderer;
+  if (!renderer.Init(error)) {
+    state.SkipWithError(("no renderer: " + error).c_str());
+    return;
+  }
+  mk::bench::LevelRig rig;
+  eng::Screen::SetSize(540, 960);
+  renderer.SetSources(eng::MakeUiRenderSources());
+  rig.engine->SetRenderer(&renderer);
+  mk::LevelSO* level = rig.Level(mk::bench::kTallLevel);
+  level->GetBoardData().ClearBoardData();
+  mk::LevelCreateManager::Instance()->CreateLevel(level);
+  rig.engine->RunFrames(600);
+  for (auto _ : state) {
+    rig.engine->Tick(1.f / 60.f);
+    renderer.Finish();
+  }
+  state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls());
+  rig.engine->SetRenderer(nullptr);
+}
+BENCHMARK(BM_TallLevelGlFrame)->Unit(benchmark::kMillisecond);
 
 // The window's memory over a long session: the game scene drawn and presented
 // 5,000 times as the frame loop does (no glFinish), so whatever the driver
