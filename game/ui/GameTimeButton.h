@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace mk {
@@ -39,5 +40,8 @@ class GameTimeButton : public eng::Component {
  private:
   eng::Subscription _click;
 };
+
+// The button filling `slot` (the wave screens keep one free): a green face with the icon and the text.
+GameTimeButton* BuildGameTimeButton(eng::RectTransform* slot);
 
 }  // namespace mk

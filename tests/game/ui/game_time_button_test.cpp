@@ -17,10 +17,10 @@ TEST_F(GameTimeButtonTest, TapsSwitchBetweenNormalAndFastSpeed) {
   BuildFeedbackController();
   Record(FeedbackNames::SpeedUp);
   Record(FeedbackNames::SpeedDown);
-  eng::GameObject* go = &eng::CreateUiObject("SpeedButton")->GetGameObject();
-  auto* button = go->AddComponent<GameTimeButton>();
-  button->uiElements.timeTmp = eng::CreateUiObject("Text")->GetGameObject().AddComponent<eng::Text>();
-  button->uiElements.icon = eng::CreateUiObject("Icon")->GetGameObject().AddComponent<eng::Image>();
+  GameTimeButton* button = BuildGameTimeButton(eng::CreateUiObject("SpeedSlot"));
+  ASSERT_NE(button, nullptr);
+  eng::Button* face = button->GetComponent<eng::Button>();
+  ASSERT_NE(face, nullptr);
   eng::Time::SetTimeScale(1.f);
   Frames(1);
   EXPECT_EQ(button->uiElements.timeTmp->Value, "2x");
@@ -36,7 +36,7 @@ TEST_F(GameTimeButtonTest, TapsSwitchBetweenNormalAndFastSpeed) {
                            Step{1.f, "2x", "SpeedNormal", FeedbackNames::SpeedDown}}) {
     SCOPED_TRACE(step.text);
     played.clear();
-    button->ButtonClick();
+    face->OnClick.Raise();  // a tap on the button
     EXPECT_EQ(eng::Time::TimeScale(), step.speed);
     EXPECT_EQ(button->uiElements.timeTmp->Value, step.text);
     EXPECT_EQ(button->uiElements.icon->Sprite, step.icon);
