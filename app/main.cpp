@@ -25,6 +25,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/render/Png.h"
+#include "engine/services/AnalyticsFileSink.h"
 #include "engine/ui/UiRenderSources.h"
 #include "game/automation/Replay.h"
 #include "game/automation/StateHash.h"
@@ -188,6 +189,10 @@ int main(int argc, char** argv) {
   mk::GameContent::SetOwner(&content.Value());
   mk::ContentWatcher::SetWatching(o.watchContent);
   mk::DebugOptions::OnStartup();
+
+  // The desktop's analytics go to a file in the data folder.
+  eng::AnalyticsFileSink analytics;
+  eng::ScopedAnalyticsSink analyticsScope(analytics);
 
   Sound sound;
   eng::Engine engine({.seed = o.seed});
