@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/io/FileSystem.h"
+
 namespace eng {
 namespace {
 
@@ -38,13 +40,9 @@ Result<std::filesystem::path> DataFolder::Ensure() {
   Result<std::filesystem::path> folder = Path();
   if (!folder) return folder;
   const std::filesystem::path& dir = folder.Value();
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  // create_directories reports success on an existing file in some library
-  // versions, so check what is there now.
-  if (!ec && !std::filesystem::is_directory(dir, ec) && !ec)
-    ec = std::make_error_code(std::errc::not_a_directory);
-  if (ec) return Fail("cannot create the data folder '" + dir.string() + "': " + ec.message());
+  if (CurrentFileSystem().Info(dir).kind == PathKind::Folder) return folder;
+  if (Result<void> made = CurrentFileSystem().CreateFolders(dir); !made)
+    return Fail("cannot create the data folder '" + dir.string() + "': " + made.Error());
   return folder;
 }
 

@@ -1,159 +1,65 @@
 #include "engine/io/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <system_error>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileJournal.h"
+#include "engine/io/SaveBatch.h"
 
 namespace eng {
 namespace {
 
-std::string Reason(int err) { return std::generic_category().message(err); }
+std::string Quoted(const std::filesystem::path& path) { return QuotedName(path.native()); }
 
-// A name as it appears in messages; control bytes are escaped so a log line
-// stays one readable line.
-std::string Quoted(std::string_view name) {
-  std::string out = "'";
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-      out += hex;
-    } else {
-      out += c;
+// The text each data-folder file is known to hold, from the last read or
+// write through Files on the current file system.
+struct KnownTexts {
+  std::uint64_t generation = ~std::uint64_t{0};
+  std::unordered_map<std::string, std::string> texts;
+
+  std::unordered_map<std::string, std::string>& Now() {
+    if (generation != FileSystemGeneration()) {
+      generation = FileSystemGeneration();
+      texts.clear();
     }
+    return texts;
   }
-  return out + "'";
+};
+
+KnownTexts& Known() {
+  static KnownTexts known;
+  return known;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return Quoted(std::string_view(path.native())); }
-
-bool IsNameByte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '_' ||
-         c == '.' || c == '-';
+void Remember(const std::filesystem::path& path, std::string_view text) {
+  Known().Now()[path.native()] = std::string(text);
 }
 
-// Why `name` is unsafe, or null when it is safe.
-const char* UnsafeReason(std::string_view name) {
-  if (name.empty()) return "file names may not be empty";
-  if (name.size() > kMaxFileNameBytes) return "file names may be at most 128 bytes long";
-  if (name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
-    return "file names may not contain path separators or '..'";
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return "file names may not contain control characters";
-  }
-  if (name.front() == '.') return "file names may not start with '.'";
-  if (name.front() == ' ' || name.back() == ' ') return "file names may not start or end with a space";
-  for (char c : name)
-    if (!IsNameByte(static_cast<unsigned char>(c)))
-      return "file names may only use letters, digits, spaces, '_', '-' and '.'";
-  return nullptr;
+void ForgetPath(const std::filesystem::path& path) { Known().Now().erase(path.native()); }
+
+bool HoldsAlready(const std::filesystem::path& path, std::string_view text) {
+  auto& texts = Known().Now();
+  const auto it = texts.find(path.native());
+  if (it == texts.end() || it->second != text) return false;
+  // Cheap proof that nothing else replaced or removed it meanwhile.
+  const PathInfo info = CurrentFileSystem().Info(path);
+  return info.kind == PathKind::File && info.size == text.size();
 }
 
-// Makes a finished rename survive a power cut. Best effort: the new file is
-// already in place, so a folder that cannot be synced is no reason to fail.
-void SyncFolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path parent = path.parent_path();
-  const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+Result<std::filesystem::path> Folder(bool create) {
+  return create ? DataFolder::Ensure() : DataFolder::Path();
 }
 
-// Writes all of `text`, riding out short writes and signals; 0 or errno.
-int WriteAll(int fd, std::string_view text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return EIO;
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return 0;
+Result<std::filesystem::path> InFolder(std::string_view name, bool create) {
+  if (Result<void> safe = CheckFileName(name); !safe) return Fail(safe);
+  Result<std::filesystem::path> folder = Folder(create);
+  if (!folder) return folder;
+  return std::move(folder).Value() / name;
 }
 
 }  // namespace
-
-bool IsSafeFileName(std::string_view name) { return UnsafeReason(name) == nullptr; }
-
-Result<void> CheckFileName(std::string_view name) {
-  if (const char* reason = UnsafeReason(name))
-    return Fail("unsafe file name " + Quoted(name) + ": " + reason, ErrorKind::Invalid);
-  return {};
-}
-
-Result<std::string> ReadTextFile(const std::filesystem::path& path) {
-  const std::string prefix = "cannot read " + Quoted(path) + ": ";
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int err = errno;
-    return Fail(prefix + Reason(err), err == ENOENT ? ErrorKind::NotFound : ErrorKind::Failed);
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int err = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    return Fail(prefix + Reason(err));
-  }
-  std::string text;
-  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return Fail(prefix + Reason(err));
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return text;
-}
-
-Result<void> WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  const std::string prefix = "cannot write " + Quoted(path) + ": ";
-
-  // A temporary left by a crash is stale: clear it, then create ours
-  // exclusively so a failure below only ever removes a file we made.
-  int fd = -1;
-  if (::unlink(temp.c_str()) == 0 || errno == ENOENT)
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(prefix + "cannot create " + Quoted(temp) + ": " + Reason(errno));
-
-  const auto abandon = [&](std::string what, int err) -> Failure {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    return Fail(prefix + what + Reason(err));
-  };
-  if (const int err = WriteAll(fd, text)) return abandon("", err);
-  if (::fsync(fd) != 0) return abandon("flushing to disk failed: ", errno);
-  const int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return abandon("", errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0)
-    return abandon("cannot replace it with " + Quoted(temp) + ": ", errno);
-  SyncFolderOf(path);
-  return {};
-}
 
 Result<std::filesystem::path> Files::PathOf(std::string_view name) {
   if (Result<void> safe = CheckFileName(name); !safe) return Fail(safe);
@@ -163,68 +69,128 @@ Result<std::filesystem::path> Files::PathOf(std::string_view name) {
 }
 
 Result<std::string> Files::Read(std::string_view name) {
-  Result<std::filesystem::path> path = PathOf(name);
+  Result<std::filesystem::path> path = InFolder(name, false);
   if (!path) return Fail(path);
-  return ReadTextFile(path.Value());
+  Result<std::string> text = CurrentFileSystem().ReadFile(path.Value());
+  if (!text) {
+    ForgetPath(path.Value());
+    return Fail("cannot read " + Quoted(path.Value()) + ": " + text.Error(), text.Kind());
+  }
+  Remember(path.Value(), text.Value());
+  return text;
 }
 
 Result<void> Files::Write(std::string_view name, std::string_view text) {
   if (Result<void> safe = CheckFileName(name); !safe) return safe;
-  Result<std::filesystem::path> folder = DataFolder::Ensure();
-  if (!folder) return Fail(folder);
-  return WriteTextFileAtomic(folder.Value() / name, text);
+  Result<std::filesystem::path> path = InFolder(name, true);
+  if (!path) {
+    SaveBatch::Record({}, std::string(name), FileWrite::Failed, path.Error());
+    return Fail(path);
+  }
+  if (HoldsAlready(path.Value(), text)) {
+    SaveBatch::Record(path.Value(), std::string(name), FileWrite::Unchanged);
+    return {};
+  }
+  Result<void> written = WriteAtomic(CurrentFileSystem(), path.Value(), text, !SaveBatch::Active());
+  if (!written) {
+    ForgetPath(path.Value());
+    SaveBatch::Record(path.Value(), std::string(name), FileWrite::Failed, written.Error());
+    return written;
+  }
+  Remember(path.Value(), text);
+  SaveBatch::Record(path.Value(), std::string(name), FileWrite::Written);
+  return {};
+}
+
+Result<void> Files::WriteTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+  for (const auto& [name, text] : files)
+    if (Result<void> safe = CheckFileName(name); !safe) return safe;
+  const bool changed = std::any_of(files.begin(), files.end(), [](const auto& file) {
+    const Result<std::filesystem::path> path = Files::PathOf(file.first);
+    return !path || !HoldsAlready(path.Value(), file.second);
+  });
+  if (!changed) {
+    for (const auto& [name, text] : files) (void)Write(name, text);  // records them as unchanged
+    return {};
+  }
+  Result<std::filesystem::path> folder = Folder(true);
+  if (!folder) {
+    for (const auto& file : files) SaveBatch::Record({}, file.first, FileWrite::Failed, folder.Error());
+    return Fail(folder);
+  }
+  if (Result<void> journal = WriteJournal(CurrentFileSystem(), folder.Value(), files); !journal) {
+    for (const auto& file : files)
+      SaveBatch::Record(folder.Value() / file.first, file.first, FileWrite::Failed, journal.Error());
+    return journal;
+  }
+  Result<void> all;
+  for (const auto& [name, text] : files)
+    if (Result<void> written = Write(name, text); !written && all) all = written;
+  // A journal left behind is replayed at the next start; it only moves files
+  // that still hold their old text forward, so it is safe to leave.
+  if (all) (void)CurrentFileSystem().Remove(folder.Value() / kJournalName);
+  return all;
 }
 
 bool Files::Exists(std::string_view name) {
-  Result<std::filesystem::path> path = PathOf(name);
+  Result<std::filesystem::path> path = InFolder(name, false);
   if (!path) {
     Log::Error(path.Error());
     return false;
   }
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(path.Value(), ec));
+  return CurrentFileSystem().Info(path.Value()).kind != PathKind::Missing;
 }
 
 Result<void> Files::Delete(std::string_view name) {
-  Result<std::filesystem::path> path = PathOf(name);
+  Result<std::filesystem::path> path = InFolder(name, false);
   if (!path) return Fail(path);
-  if (::unlink(path.Value().c_str()) != 0 && errno != ENOENT)
-    return Fail("cannot delete " + Quoted(path.Value()) + ": " + Reason(errno));
+  ForgetPath(path.Value());
+  Result<void> removed = CurrentFileSystem().Remove(path.Value());
+  if (!removed && !removed.IsNotFound()) {
+    const std::string error = "cannot delete " + Quoted(path.Value()) + ": " + removed.Error();
+    SaveBatch::Record(path.Value(), std::string(name), FileWrite::Failed, error);
+    return Fail(error);
+  }
+  SaveBatch::Record(path.Value(), std::string(name), FileWrite::Removed);
   return {};
 }
 
 Result<void> Files::Rename(std::string_view from, std::string_view to) {
-  Result<std::filesystem::path> source = PathOf(from);
+  Result<std::filesystem::path> source = InFolder(from, false);
   if (!source) return Fail(source);
   Result<std::filesystem::path> target = PathOf(to);
   if (!target) return Fail(target);
-  if (::rename(source.Value().c_str(), target.Value().c_str()) != 0) {
-    const int err = errno;
+  ForgetPath(source.Value());
+  ForgetPath(target.Value());
+  if (Result<void> moved = CurrentFileSystem().Rename(source.Value(), target.Value()); !moved)
     return Fail(
-        "cannot rename " + Quoted(source.Value()) + " to " + Quoted(target.Value()) + ": " + Reason(err),
-        err == ENOENT ? ErrorKind::NotFound : ErrorKind::Failed);
-  }
-  SyncFolderOf(target.Value());
+        "cannot rename " + Quoted(source.Value()) + " to " + Quoted(target.Value()) + ": " + moved.Error(),
+        moved.Kind());
+  (void)CurrentFileSystem().SyncFolder(target.Value().parent_path());
   return {};
 }
 
 Result<std::vector<std::string>> Files::List(std::string_view suffix) {
-  Result<std::filesystem::path> folder = DataFolder::Path();
+  Result<std::filesystem::path> folder = Folder(false);
   if (!folder) return Fail(folder);
+  Result<std::vector<std::string>> all = CurrentFileSystem().ListFiles(folder.Value());
+  if (all.IsNotFound()) return std::vector<std::string>{};
+  if (!all) return Fail("cannot list the data folder " + Quoted(folder.Value()) + ": " + all.Error());
   std::vector<std::string> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(folder.Value(), ec);
-  if (ec == std::errc::no_such_file_or_directory) return names;
-  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    std::string name = it->path().filename().string();
-    // Only names the other calls accept, so every listed name can be read.
+  // Only names the other calls accept, so every listed name can be read.
+  for (std::string& name : all.Value())
     if (name.ends_with(suffix) && IsSafeFileName(name)) names.push_back(std::move(name));
-  }
-  if (ec) return Fail("cannot list the data folder " + Quoted(folder.Value()) + ": " + ec.message());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void Files::FinishInterruptedSave() {
+  if (Result<std::filesystem::path> folder = DataFolder::Path())
+    eng::FinishInterruptedSave(CurrentFileSystem(), folder.Value());
+}
+
+void Files::Forget(std::string_view name) {
+  if (Result<std::filesystem::path> path = PathOf(name)) ForgetPath(path.Value());
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/Files.h"
 #include "game/content/ContentKinds.h"
 #include "game/content/ContentLoader.h"
 #include "game/data/BaseData.h"
@@ -81,6 +82,8 @@ void GameContent::Reboot() {
 }
 
 void GameContent::Wake() {
+  // Before any value reads its file: a save group cut short by a crash is completed first.
+  eng::Files::FinishInterruptedSave();
   for (BaseData* value : _db.All<BaseData>()) value->OnAssetLoaded();
   if (LevelCollectorSO* named = _db.Find<LevelCollectorSO>("LevelCollector"))
     _levels = named;
