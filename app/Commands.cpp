@@ -9,8 +9,16 @@
 #include "game/automation/Replay.h"
 #include "game/automation/SideBySide.h"
 #include "game/automation/Simulation.h"
+#include "game/data/SaveHealth.h"
 
 namespace mk {
+
+int SaveFailureStatus(int status, std::ostream& err) {
+  const std::string failed = SaveHealth::Summary();
+  if (failed.empty()) return status;
+  err << "mergekeep: " << failed << "\n";
+  return status == 0 ? kSaveFailedExit : status;
+}
 
 int RunScriptCommand(const Options& o, const std::filesystem::path& content,
                      const ScreenshotTaker& screenshot, std::ostream& out, std::ostream& err) {
@@ -32,7 +40,7 @@ int RunScriptCommand(const Options& o, const std::filesystem::path& content,
   } else {
     err << "mergekeep: " << o.file << ": " << result.message << "\n";
   }
-  return result.ExitCode();
+  return SaveFailureStatus(result.ExitCode(), err);
 }
 
 int RunSimulateCommand(const Options& o, const std::filesystem::path& content, std::ostream& out,
@@ -58,7 +66,7 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
   std::snprintf(line, sizeof line, "simulated %.1f s of game time in %.2f s: %.0fx real time\n",
                 report.gameSeconds, wall, wall > 0 ? report.gameSeconds / wall : 0.0);
   err << line;
-  return 0;
+  return SaveFailureStatus(0, err);
 }
 
 namespace {

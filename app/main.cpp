@@ -30,6 +30,7 @@
 #include "game/automation/Replay.h"
 #include "game/automation/StateHash.h"
 #include "game/boot/GameContent.h"
+#include "game/data/SaveHealth.h"
 #include "game/debug/ContentWatcher.h"
 #include "game/debug/DebugOptions.h"
 #include "game/scenes/GameScenes.h"
@@ -202,8 +203,8 @@ int main(int argc, char** argv) {
 
   std::optional<mk::ReplayRecorder> recorder;
   if (o.record) recorder.emplace(engine, *content.Value(), std::move(recording));
-  const int status = o.headless ? RunHeadless(engine, *o.frames)
-                                : RunWindowed(engine, o, sound, recorder ? &*recorder : nullptr);
+  int status = o.headless ? RunHeadless(engine, *o.frames)
+                          : RunWindowed(engine, o, sound, recorder ? &*recorder : nullptr);
   if (recorder) {
     recorder->Finish();
     if (const auto saved = mk::SaveReplay(recorder->Recorded(), *o.record); !saved) {
@@ -218,5 +219,9 @@ int main(int argc, char** argv) {
   mk::DebugOptions::OnShutdown();
   mk::GameContent::SetOwner(nullptr);
   mk::GameContent::DropRetired();
+  if (const std::string failed = mk::SaveHealth::Summary(); !failed.empty()) {
+    std::fprintf(stderr, "mergekeep: %s\n", failed.c_str());
+    if (o.headless && status == 0) status = mk::kSaveFailedExit;
+  }
   return status;
 }

@@ -105,13 +105,15 @@ Result<void> Files::Write(std::string_view name, std::string_view text) {
 Result<void> Files::WriteTogether(const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [name, text] : files)
     if (Result<void> safe = CheckFileName(name); !safe) return safe;
-  const bool changed = std::any_of(files.begin(), files.end(), [](const auto& file) {
+  const auto changed = std::count_if(files.begin(), files.end(), [](const auto& file) {
     const Result<std::filesystem::path> path = Files::PathOf(file.first);
     return !path || !HoldsAlready(path.Value(), file.second);
   });
-  if (!changed) {
-    for (const auto& [name, text] : files) (void)Write(name, text);  // records them as unchanged
-    return {};
+  if (changed <= 1) {  // one file is atomic on its own
+    Result<void> all;
+    for (const auto& [name, text] : files)
+      if (Result<void> written = Write(name, text); !written && all) all = written;
+    return all;
   }
   Result<std::filesystem::path> folder = Folder(true);
   if (!folder) {

@@ -7,6 +7,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/SaveHealth.h"
 #include "game/data/TemplateRegistry.h"
 #include "game/level/LevelCollectorSO.h"
 
@@ -84,6 +85,7 @@ void GameContent::Reboot() {
 void GameContent::Wake() {
   // Before any value reads its file: a save group cut short by a crash is completed first.
   eng::Files::FinishInterruptedSave();
+  SaveHealth::Listen();
   for (BaseData* value : _db.All<BaseData>()) value->OnAssetLoaded();
   if (LevelCollectorSO* named = _db.Find<LevelCollectorSO>("LevelCollector"))
     _levels = named;

@@ -1,25 +1,39 @@
 #include "game/data/JsonManager.h"
 
 #include "engine/core/Log.h"
+#include "game/data/JsonStaticSaveAndLoad.h"
 
 namespace mk {
 
 void JsonManager::LoadData() {
+  // Memory is read back from the files here, so what a win pinned is in memory now.
+  JsonStaticSaveAndLoad::ReleasePins();
   ForEachContainer([](GameDataSO& container) { container.LoadData(); });
   ForEachLevel([](GameDataSO& level) { level.LoadData(); });
   eng::Log::Info("All Files Loaded!");
 }
 
 void JsonManager::LoadUnread() {
+  JsonStaticSaveAndLoad::ReleasePins();
   ForEachContainer([](GameDataSO& container) { container.LoadOnce(); });
   ForEachLevel([](GameDataSO& level) { level.LoadOnce(); });
   eng::Log::Info("All Files Loaded!");
 }
 
-void JsonManager::SaveData() {
+eng::SaveOutcome JsonManager::SaveData() {
+  SaveGroup group;
   ForEachContainer([](GameDataSO& container) { container.SaveData(); });
   ForEachLevel([](GameDataSO& level) { level.SaveData(); });
-  eng::Log::Info("All Files Saved!");
+  eng::SaveOutcome outcome = group.Finish();
+  if (outcome.Ok()) {
+    eng::Log::Info("All Files Saved!");
+  } else {
+    std::string names;
+    for (const std::string& name : outcome.FailedNames()) names += (names.empty() ? "" : ", ") + name;
+    eng::Log::Error("Could not save " + std::to_string(outcome.Count(eng::FileWrite::Failed)) +
+                    " file(s): " + names + "; kept in memory and saved again at the next save point");
+  }
+  return outcome;
 }
 
 void JsonManager::RemoveData() {
@@ -37,6 +51,7 @@ void JsonManager::OnApplicationPause(bool paused) {
 
 void JsonManager::OnApplicationQuit() {
   if (otoSave) SaveData();
+  JsonStaticSaveAndLoad::ReleasePins();
   ForEachContainer([](GameDataSO& container) { container.LoadBackupData(); });
   ForEachLevel([](GameDataSO& level) { level.LoadBackupData(); });
 }

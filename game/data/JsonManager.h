@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SingleInstance.h"
+#include "engine/io/SaveBatch.h"
 #include "game/data/GameDataSO.h"
 #include "game/level/LevelCollectorSO.h"
 
@@ -20,8 +21,9 @@ class JsonManager : public eng::SingleInstance<JsonManager> {
   // As LoadData, but reads only files not read yet in this run (the content
   // reads every save once as it wakes); logs "All Files Loaded!".
   void LoadUnread();
-  // Every set container in list order, then every level; logs "All Files Saved!".
-  void SaveData();
+  // Every set container in list order, then every level, written as one group; logs "All Files
+  // Saved!" when every file was saved, else an error naming the files that were not.
+  eng::SaveOutcome SaveData();
   // Deletes every level's and container's files and resets them; logs "All Files Removed!".
   void RemoveData();
 

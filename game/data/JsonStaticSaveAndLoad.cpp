@@ -1,5 +1,8 @@
 #include "game/data/JsonStaticSaveAndLoad.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -9,9 +12,43 @@ namespace {
 
 std::string FileOf(std::string_view fileName) { return std::string(fileName) + ".json"; }
 
-std::string TextOf(const eng::Json& data) { return data.is_null() ? std::string() : eng::DumpCompact(data); }
+std::map<std::string, std::string, std::less<>>& Pins() {
+  static std::map<std::string, std::string, std::less<>> pins;
+  return pins;
+}
+
+// Files that are there but could not be read: writing the defaults over them would lose them.
+std::set<std::string, std::less<>>& Unreadable() {
+  static std::set<std::string, std::less<>> files;
+  return files;
+}
+
+SaveGroup*& OpenGroup() {
+  static SaveGroup* group = nullptr;
+  return group;
+}
+
+void LogOutcome(const eng::FileOutcome& file) {
+  if (file.state == eng::FileWrite::Failed)
+    eng::Log::Error("Could not save " + file.name + ": " + file.error);
+  else
+    eng::Log::Info("Saved Data: " + file.name);
+}
+
+// A file that may not be written now; recorded as failed so the batch says so.
+bool Refused(const std::string& file) {
+  if (!Unreadable().contains(file)) return false;
+  const eng::Result<std::filesystem::path> path = eng::Files::PathOf(file);
+  eng::SaveBatch::Record(path ? path.Value() : std::filesystem::path(), file, eng::FileWrite::Failed,
+                         "it could not be read at start, and saving now would replace it with the defaults");
+  return true;
+}
 
 }  // namespace
+
+std::string JsonStaticSaveAndLoad::TextOf(const eng::Json& data) {
+  return data.is_null() ? std::string() : eng::DumpCompact(data);
+}
 
 std::string JsonStaticSaveAndLoad::GetDataPath(std::string_view fileName) {
   eng::Result<std::filesystem::path> path = eng::Files::PathOf(FileOf(fileName));
@@ -25,23 +62,30 @@ std::string JsonStaticSaveAndLoad::GetDataPath(std::string_view fileName) {
 std::string JsonStaticSaveAndLoad::Save(std::string_view fileName, const eng::Json& data) {
   const std::string file = FileOf(fileName);
   std::string text = TextOf(data);
-  if (eng::Result<void> written = eng::Files::Write(file, text); !written) {
-    eng::Log::Error("Could not save " + file + ": " + written.Error());
-    return text;
-  }
-  eng::Log::Info("Saved Data: " + file);
+  const auto pinned = Pins().find(file);
+  const std::string& written = pinned != Pins().end() ? pinned->second : text;
+  if (SaveGroup::Add(file, written)) return text;
+  eng::SaveBatch batch;  // a save on its own is a batch of one, so its outcome is heard
+  if (!Refused(file)) (void)eng::Files::Write(file, written);
+  for (const eng::FileOutcome& outcome : batch.Finish().files) LogOutcome(outcome);
   return text;
 }
 
 std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng::Json& data) {
   const std::string file = FileOf(fileName);
   eng::Result<std::string> read = eng::Files::Read(file);
-  if (read.IsNotFound()) return Save(fileName, data);
+  if (read.IsNotFound()) {
+    Unreadable().erase(file);
+    return Save(fileName, data);
+  }
   if (!read) {
     // Unreadable is not missing: keep the file for a later run and play on the defaults.
-    eng::Log::Error("Could not load " + file + ": " + read.Error() + "; using the defaults");
+    Unreadable().insert(file);
+    eng::Log::Error("Could not load " + file + ": " + read.Error() +
+                    "; playing on the defaults, and the file is kept as it is");
     return TextOf(data);
   }
+  Unreadable().erase(file);
   // Only a file that should hold an object is checked; the text for nothing is ignored by its reader.
   if (!data.is_null()) {
     eng::Result<eng::Json> parsed = eng::ParseJson(read.Value(), file);
@@ -49,6 +93,7 @@ std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng
       const std::string why = parsed ? std::string("not a JSON ") + data.type_name() : parsed.Error();
       const std::string aside = file + ".corrupt";
       if (eng::Result<void> moved = eng::Files::Rename(file, aside); !moved) {
+        Unreadable().insert(file);
         eng::Log::Error(file + " is broken (" + why + ") and could not be moved aside: " + moved.Error() +
                         "; using the defaults");
         return TextOf(data);
@@ -65,6 +110,51 @@ void JsonStaticSaveAndLoad::RemoveFile(std::string_view fileName) {
   const std::string file = FileOf(fileName);
   if (eng::Result<void> removed = eng::Files::Delete(file); !removed)
     eng::Log::Error("Could not remove " + file + ": " + removed.Error());
+  else
+    Unreadable().erase(file);
+}
+
+void JsonStaticSaveAndLoad::Pin(std::string_view fileName, std::string text) {
+  Pins()[FileOf(fileName)] = std::move(text);
+}
+
+void JsonStaticSaveAndLoad::ReleasePins() { Pins().clear(); }
+
+SaveGroup::SaveGroup() {
+  if (!OpenGroup()) OpenGroup() = this;
+}
+
+SaveGroup::~SaveGroup() { (void)Finish(); }
+
+bool SaveGroup::Add(std::string file, std::string text) {
+  SaveGroup* group = OpenGroup();
+  if (!group) return false;
+  for (auto& [name, queued] : group->_files)
+    if (name == file) {
+      queued = std::move(text);  // saved twice in one group: the later text
+      return true;
+    }
+  group->_files.emplace_back(std::move(file), std::move(text));
+  return true;
+}
+
+eng::SaveOutcome SaveGroup::Finish() {
+  if (_finished) return {};
+  _finished = true;
+  if (OpenGroup() != this) return {};  // joined an outer group
+  OpenGroup() = nullptr;
+  // Pinned files belong to every group: what a win wrote stays written with the rest.
+  for (const auto& pin : Pins())
+    if (std::none_of(_files.begin(), _files.end(), [&pin](const auto& f) { return f.first == pin.first; }))
+      _files.emplace_back(pin.first, pin.second);
+  eng::SaveBatch batch;
+  std::vector<std::pair<std::string, std::string>> writable;
+  for (auto& file : _files)
+    if (!Refused(file.first)) writable.push_back(std::move(file));
+  (void)eng::Files::WriteTogether(writable);
+  const eng::SaveOutcome outcome = batch.Finish();
+  for (const eng::FileOutcome& file : outcome.files) LogOutcome(file);
+  return outcome;
 }
 
 }  // namespace mk

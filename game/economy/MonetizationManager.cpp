@@ -1,5 +1,6 @@
 #include "game/economy/MonetizationManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,24 @@ void MonetizationManager::Give(EventData& eventData, int value) {
   }
   balance->SetUpdate(std::to_string(value));
   balance->SetTotalValue(balance->parameters.Value);
+}
+
+std::vector<std::pair<BaseData*, Parameters>> MonetizationManager::BalancesAfter(
+    const std::vector<EventData>& rewards) {
+  std::vector<std::pair<BaseData*, Parameters>> after;
+  for (const EventData& reward : rewards) {
+    BaseData* balance = reward.saveInPrefabData ? Balance(reward) : nullptr;
+    if (!balance) continue;
+    auto it =
+        std::find_if(after.begin(), after.end(), [balance](const auto& b) { return b.first == balance; });
+    if (it == after.end()) it = after.insert(after.end(), {balance, balance->parameters});
+    Parameters& p = it->second;
+    // As Give does: add to the amount, then the total follows it.
+    p.Value = MathFormulas::DataCalc(balance->dataValueTypes, p.Value.empty() ? "0" : p.Value,
+                                     std::to_string(reward.value));
+    p.TotalValue = MathFormulas::DataCalc(balance->dataValueTypes, "0", p.Value);
+  }
+  return after;
 }
 
 bool MonetizationManager::CanPay(const EventData& eventData) {

@@ -7,16 +7,19 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "game/data/EventData.h"
+#include "game/data/Parameters.h"
 #include "game/economy/DataMove.h"
 
 namespace mk {
 
+class BaseData;
 class PrefabData;
 
 class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
@@ -27,6 +30,8 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
 
   // Adds `value` (negative takes) to the record, or to its currency's saved balance.
   static void Give(EventData& eventData, int value);
+  // Each currency balance as it will be once `rewards` have all been given, without changing it.
+  static std::vector<std::pair<BaseData*, Parameters>> BalancesAfter(const std::vector<EventData>& rewards);
   // Balance minus price is not negative.
   static bool CanPay(const EventData& eventData);
   // Takes the price when it can be paid; otherwise nothing.

@@ -6,9 +6,11 @@
 #include "engine/core/World.h"
 #include "game/data/BaseData.h"
 #include "game/data/JsonManager.h"
+#include "game/data/JsonStaticSaveAndLoad.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/MathFormulas.h"
 #include "game/economy/GameTimeManager.h"
+#include "game/economy/MonetizationManager.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelSettingSO.h"
@@ -48,9 +50,11 @@ int LevelDataManager::GetLevelId() {
 }
 
 void LevelDataManager::LevelDone() {
+  // The board is emptied in memory only: the win below writes it, with the level number and the
+  // rewards, as one group, so no quit, kill or failed write between the win and Continue loses it.
   if (_currentLevel && _currentLevel->levelSettingSO &&
       _currentLevel->levelSettingSO->levelCompleteBoardDataClean)
-    CleanBoard();
+    _currentLevel->Clear();
   // The complete screen covers a finished level: its trays and props leave with the board.
   if (eng::GameObject* elements = eng::World::Current().Find(LevelSettingsManager::SpawnParentName))
     elements->SetActive(false);
@@ -58,7 +62,35 @@ void LevelDataManager::LevelDone() {
   if (_currentLevel) rewards = _currentLevel->levelCompleteRewards;
   // A running timed event adds its bonus lines, paid by the screen like the level's own.
   for (const EventData& bonus : GameTimeManager::CurrentLevelCompleteBonus()) rewards.push_back(bonus);
+  RecordWin(rewards);
   CompleteScreenRequested.Raise(rewards);
+}
+
+void LevelDataManager::RecordWin(const std::vector<EventData>& rewards) {
+  for (const auto& [value, after] : ProgressAfterWin())
+    JsonStaticSaveAndLoad::Pin(value->fileName, JsonStaticSaveAndLoad::TextOf(ToJson(after)));
+  for (const auto& [balance, after] : MonetizationManager::BalancesAfter(rewards))
+    JsonStaticSaveAndLoad::Pin(balance->fileName, JsonStaticSaveAndLoad::TextOf(ToJson(after)));
+  JsonManager::Instance()->SaveData();
+}
+
+std::vector<std::pair<BaseData*, Parameters>> LevelDataManager::ProgressAfterWin() {
+  // As SetUpdate and CleanAndUpdate add: from the value (an empty one counts as 0), or from 0.
+  const auto plusOne = [](BaseData* value, bool fromZero) {
+    Parameters after = value->parameters;
+    const std::string from = fromZero || after.Value.empty() ? "0" : after.Value;
+    after.Value = MathFormulas::DataCalc(value->dataValueTypes, from, "1");
+    return std::pair<BaseData*, Parameters>(value, after);
+  };
+  std::vector<std::pair<BaseData*, Parameters>> after;
+  const int count = LevelCount();
+  if (ReadInt(DataTypes::Level) < count) {
+    if (BaseData* level = Value(DataTypes::Level)) after.push_back(plusOne(level, false));
+  } else if (BaseData* fake = Value(DataTypes::FakeLevel)) {
+    after.push_back(plusOne(fake, ReadInt(DataTypes::FakeLevel) + 1 >= count));
+  }
+  if (BaseData* name = Value(DataTypes::LevelName)) after.push_back(plusOne(name, false));
+  return after;
 }
 
 void LevelDataManager::LevelFail() {
@@ -69,16 +101,10 @@ void LevelDataManager::LevelFail() {
 }
 
 void LevelDataManager::GoNextLevel() {
-  const int count = LevelCount();
-  if (ReadInt(DataTypes::Level) < count) {
-    if (BaseData* level = Value(DataTypes::Level)) level->SetUpdate("1");
-  } else if (BaseData* fake = Value(DataTypes::FakeLevel)) {
-    if (ReadInt(DataTypes::FakeLevel) + 1 < count)
-      fake->SetUpdate("1");
-    else
-      fake->CleanAndUpdate("1");
+  for (auto& [value, after] : ProgressAfterWin()) {
+    value->parameters.Value = after.Value;
+    value->Raise();
   }
-  if (BaseData* name = Value(DataTypes::LevelName)) name->SetUpdate("1");
   JsonManager::Instance()->SaveData();
 
   const std::string scene = _currentLevel ? _currentLevel->levelSettings.gameScene : std::string();

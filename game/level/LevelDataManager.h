@@ -3,12 +3,14 @@
 // and moves on after a win.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
 #include "game/data/DataTypes.h"
 #include "game/data/EventData.h"
+#include "game/data/Parameters.h"
 
 namespace mk {
 
@@ -35,13 +37,16 @@ class LevelDataManager : public eng::SingleInstance<LevelDataManager> {
   int GetLevelId();
   // Past the end of the list: levels are replayed by FakeLevel.
   bool IsReplay() const;
-  // Clears the board when the mode says so, then asks for the completion screen with the level's
-  // rewards and the bonus of any timed event running now.
+  // Clears the board when the mode says so, saves the win (the level number moved on, the rewards
+  // paid, the board) as one group, then asks for the completion screen with the level's rewards and
+  // the bonus of any timed event running now.
   void LevelDone();
   // Clears the board when the mode says so, then asks for the failure screen.
   void LevelFail();
   // Advances Level (or FakeLevel) and LevelName, saves everything, loads the next game scene.
   void GoNextLevel();
+  // The progression values after a win, computed without changing them.
+  std::vector<std::pair<BaseData*, Parameters>> ProgressAfterWin();
   // Adds `levelId` to Level.
   void SetLevelData(int levelId);
   // A shown level number of 0 or less becomes 1 more.
@@ -56,6 +61,8 @@ class LevelDataManager : public eng::SingleInstance<LevelDataManager> {
   int LevelCount() const;
   // Deletes the level's file and empties it in memory.
   void CleanBoard();
+  // Pins the files a win changes to their state after it and saves every file as one group.
+  void RecordWin(const std::vector<EventData>& rewards);
 
   eng::Ref<LevelCreateManager> _levelCreateManager;
   LevelSO* _currentLevel = nullptr;

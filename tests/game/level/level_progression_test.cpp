@@ -132,7 +132,14 @@ TEST_F(LevelProgression, EndingsCleanTheBoardWhenTheModeSaysAndAskForTheirScreen
       ASSERT_EQ(rewards.size(), 1u);
       EXPECT_EQ(rewards[0].value, 5);
     }
-    EXPECT_EQ(std::filesystem::exists(folder / "Level_0.json"), !c.clean);
+    if (c.won && c.clean) {
+      // A win writes the emptied board together with the rest of the win instead of deleting it.
+      const auto saved = eng::ReadJsonFile(folder / "Level_0.json");
+      ASSERT_TRUE(saved) << saved.Error();
+      EXPECT_EQ(saved.Value().value("lastRowId", -1), 0);
+    } else {
+      EXPECT_EQ(std::filesystem::exists(folder / "Level_0.json"), !c.clean);
+    }
     EXPECT_EQ(played.GetBoardData().lastRowId, c.clean ? 0 : 3);
   }
 }
