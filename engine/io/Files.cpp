@@ -105,10 +105,12 @@ Result<void> Files::Write(std::string_view name, std::string_view text) {
 Result<void> Files::WriteTogether(const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [name, text] : files)
     if (Result<void> safe = CheckFileName(name); !safe) return safe;
-  const auto changed = std::count_if(files.begin(), files.end(), [](const auto& file) {
+  const auto holds = [](const std::pair<std::string, std::string>& file) {
     const Result<std::filesystem::path> path = Files::PathOf(file.first);
-    return !path || !HoldsAlready(path.Value(), file.second);
-  });
+    return path && HoldsAlready(path.Value(), file.second);
+  };
+  const auto changed =
+      std::count_if(files.begin(), files.end(), [&](const auto& file) { return !holds(file); });
   if (changed <= 1) {  // one file is atomic on its own
     Result<void> all;
     for (const auto& [name, text] : files)
@@ -122,7 +124,9 @@ Result<void> Files::WriteTogether(const std::vector<std::pair<std::string, std::
   }
   if (Result<void> journal = WriteJournal(CurrentFileSystem(), folder.Value(), files); !journal) {
     for (const auto& file : files)
-      SaveBatch::Record(folder.Value() / file.first, file.first, FileWrite::Failed, journal.Error());
+      SaveBatch::Record(folder.Value() / file.first, file.first,
+                        holds(file) ? FileWrite::Unchanged : FileWrite::Failed,
+                        holds(file) ? std::string() : journal.Error());
     return journal;
   }
   Result<void> all;
