@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/io/Files.h"
 
@@ -42,6 +43,29 @@ std::string_view Description(std::string_view what) {
   return what;
 }
 
+// Where the text first nests deeper than the limit, if it does. Brackets
+// inside strings do not count; the parser finds every other fault itself.
+std::optional<std::size_t> TooDeepAt(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string Dump(const Json& json, int indent) {
   return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
@@ -49,6 +73,16 @@ std::string Dump(const Json& json, int indent) {
 }  // namespace
 
 Result<Json> ParseJson(std::string_view text, std::string_view sourceName) {
+  if (text.size() > kMaxJsonBytes)
+    return Fail(
+        std::string(sourceName) + ": larger than " + std::to_string(kMaxJsonBytes >> 20) + " MB; not read",
+        ErrorKind::Invalid);
+  if (const std::optional<std::size_t> deep = TooDeepAt(text)) {
+    const TextPosition at = PositionOf(text, *deep);
+    return Fail(std::string(sourceName) + ": line " + std::to_string(at.line) + ", column " +
+                    std::to_string(at.column) + ": nested deeper than " + std::to_string(kMaxJsonDepth),
+                ErrorKind::Invalid);
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {

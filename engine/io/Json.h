@@ -13,8 +13,14 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
+// Limits every file kind is read with: deeper nesting would exhaust the
+// stack of code that walks the value, bigger files are no save or content.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+inline constexpr std::size_t kMaxJsonBytes = std::size_t{64} << 20;
+
 // Parses `text`; a failure reads "<sourceName>: line L, column C: <what>",
-// columns counted in characters from 1.
+// columns counted in characters from 1. Text nested deeper than
+// kMaxJsonDepth or longer than kMaxJsonBytes is refused before parsing.
 Result<Json> ParseJson(std::string_view text, std::string_view sourceName);
 // One line, no spaces: {"Value":"10","TotalValue":"10"}. Never throws; bad
 // UTF-8 in strings becomes U+FFFD.

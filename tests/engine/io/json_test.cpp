@@ -73,3 +73,23 @@ TEST(Json, ReadJsonFileNamesThePath) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(Json, DeepNestingAndHugeTextsAreRefusedWithAClearError) {
+  const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  EXPECT_TRUE(ParseJson(deepest, "ok.json"));
+  const Result<Json> deep = ParseJson("{\"a\":" + std::string(100000, '['), "save.json");
+  ASSERT_FALSE(deep);
+  EXPECT_EQ(deep.Error(), "save.json: line 1, column " + std::to_string(6 + kMaxJsonDepth - 1) +
+                              ": nested deeper than " + std::to_string(kMaxJsonDepth));
+  // Brackets inside texts are no nesting.
+  EXPECT_TRUE(ParseJson("[\"" + std::string(1000, '[') + "\\\"\"]", "text.json"));
+  const Result<Json> huge = ParseJson(std::string(kMaxJsonBytes + 1, ' '), "big.json");
+  ASSERT_FALSE(huge);
+  EXPECT_EQ(huge.Error(), "big.json: larger than 64 MB; not read");
+}
+
+}  // namespace
+}  // namespace eng
