@@ -98,6 +98,15 @@ Result<Json> ParseJson(std::string_view text, std::string_view sourceName) {
 
 std::string DumpCompact(const Json& json) { return Dump(json, -1); }
 
+std::string Shortened(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  std::size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string JsonFaultText(const std::exception& fault) { return std::string(Description(fault.what())); }
+
 std::string DumpPretty(const Json& json) { return Dump(json, 2) + '\n'; }
 
 Result<Json> ReadJsonFile(const std::filesystem::path& path) {

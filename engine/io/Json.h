@@ -2,6 +2,7 @@
 // written, so saved files read like the data they mirror.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,5 +30,22 @@ std::string DumpCompact(const Json& json);
 std::string DumpPretty(const Json& json);
 // Reads and parses a file; errors name the path.
 Result<Json> ReadJsonFile(const std::filesystem::path& path);
+
+// A value as messages quote it: at most `limit` bytes, then "... (N bytes)",
+// so a huge bad value never floods a log.
+std::string Shortened(std::string_view text, std::size_t limit = 60);
+// A JSON library fault's text without the library's own prefix.
+std::string JsonFaultText(const std::exception& fault);
+
+// Runs a reader over parsed JSON; a value of the wrong kind that the reader
+// did not check for becomes a failure naming `source` instead of an exception.
+template <class T, class Read>
+Result<T> ReadGuarded(std::string_view source, Read&& read) {
+  try {
+    return read();
+  } catch (const Json::exception& fault) {
+    return Fail(std::string(source) + ": " + JsonFaultText(fault), ErrorKind::Invalid);
+  }
+}
 
 }  // namespace eng

@@ -1,10 +1,14 @@
 #include "game/automation/BoardPlace.h"
 
+#include "engine/io/Json.h"
+
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Json.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +44,10 @@ std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t c
   return out;
 }
 
-bool Whole(float v) { return static_cast<float>(static_cast<int>(v)) == v; }
+// Places lie well inside this on any board or screen; past it a cast to int would overflow.
+constexpr float kFarthest = 1e6f;
+
+bool Whole(float v) { return std::abs(v) <= kFarthest && static_cast<float>(static_cast<int>(v)) == v; }
 
 GridSystem* Board() {
   return GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
@@ -88,7 +95,8 @@ std::optional<BoardPlace> BoardPlace::Parse(const std::string& text, std::string
   place.text = text;
   if (word == "button") {
     if (!ScreenByName(rest)) {
-      error = "'" + text + "': no screen called '" + rest + "' (screens: " + ScreenNameList() + ")";
+      error = "'" + eng::Shortened(text) + "': no screen called '" + rest +
+              "' (screens: " + ScreenNameList() + ")";
       return std::nullopt;
     }
     place.kind = Kind::Button;
@@ -99,16 +107,19 @@ std::optional<BoardPlace> BoardPlace::Parse(const std::string& text, std::string
     if (word != form.word) continue;
     const auto numbers = Numbers(rest, form.count);
     bool ok = numbers.has_value();
-    for (std::size_t i = 0; ok && i < numbers->size(); ++i) ok = !form.whole || Whole((*numbers)[i]);
+    for (std::size_t i = 0; ok && i < numbers->size(); ++i)
+      ok = form.whole ? Whole((*numbers)[i]) : std::abs((*numbers)[i]) <= kFarthest;
     if (!ok) {
-      error = "'" + text + "': expected " + form.shape + (form.whole ? " with whole numbers" : "");
+      error = "'" + eng::Shortened(text) + "': expected " + form.shape +
+              (form.whole ? " with whole numbers" : "");
       return std::nullopt;
     }
     place.kind = form.kind;
     for (std::size_t i = 0; i < numbers->size(); ++i) place.values[static_cast<int>(i)] = (*numbers)[i];
     return place;
   }
-  error = "'" + text + "': a place is cell X,Z, drop X,Z, slot I, world X,Y,Z, screen X,Y or button SCREEN";
+  error = "'" + eng::Shortened(text) +
+          "': a place is cell X,Z, drop X,Z, slot I, world X,Y,Z, screen X,Y or button SCREEN";
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "game/automation/Replay.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Engine.h"
@@ -38,11 +39,44 @@ eng::Json ReplayToJson(const Replay& r) {
           {"deltas", r.deltas}};
 }
 
-eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source) {
+namespace {
+
+// A window or canvas side a real screen can have, in pixels.
+constexpr std::int64_t kMaxSide = 16384;
+// A recorded frame longer than this is no frame of play.
+constexpr double kMaxDelta = 10.0;
+
+bool IsSide(const eng::Json& v) {
+  return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= kMaxSide;
+}
+
+bool IsFrameOf(const eng::Json& v, std::int64_t frames) {
+  return v.is_number_integer() && v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= frames;
+}
+
+bool IsSmallInt(const eng::Json& v, int low, int high) {
+  return v.is_number_integer() && v.get<std::int64_t>() >= low && v.get<std::int64_t>() <= high;
+}
+
+// A screen coordinate, well past any screen but inside a float.
+bool IsCoordinate(const eng::Json& v) {
+  return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= 1e6;
+}
+
+const eng::Json* ListAt(const eng::Json& j, const char* key) {
+  const auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
+
+eng::Result<Replay> ReadReplay(const eng::Json& j, const std::string& source) {
   auto bad = [&](const std::string& path, const std::string& what) {
     return eng::Fail(source + ": " + path + ": " + what, eng::ErrorKind::Invalid);
   };
-  if (!j.is_object() || j.value("format", "") != "mergekeep-replay 1")
+  const auto text = [&j](const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  if (!j.is_object() || text("format") != "mergekeep-replay 1")
     return bad("format", "not a replay file (expected \"format\": \"mergekeep-replay 1\")");
   Replay r;
   if (!j.contains("seed") || !j["seed"].is_number_unsigned()) return bad("seed", "expected a whole number");
@@ -54,48 +88,51 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
   if (!j.contains("contentHash") || !j["contentHash"].is_string())
     return bad("contentHash", "expected a text");
   r.contentHash = j["contentHash"].get<std::string>();
-  r.finalStateHash = j.value("finalStateHash", "");
+  if (j.contains("finalStateHash") && !j["finalStateHash"].is_string())
+    return bad("finalStateHash", "expected a text");
+  r.finalStateHash = text("finalStateHash");
   if (j.contains("finalState") && !j["finalState"].is_string()) return bad("finalState", "expected a text");
-  r.finalStateText = j.value("finalState", "");
-  const eng::Json& w = j.value("window", eng::Json());
-  if (!w.is_array() || w.size() != 2 || !w[0].is_number_integer() || !w[1].is_number_integer())
-    return bad("window", "expected [width, height]");
-  r.screenWidth = w[0].get<int>();
-  r.screenHeight = w[1].get<int>();
-  if (j.contains("saves")) {
-    if (!j["saves"].is_object()) return bad("saves", "expected an object of file texts");
-    for (const auto& [name, text] : j["saves"].items()) {
-      if (!text.is_string() || !eng::IsSafeFileName(name))
-        return bad("saves." + name, "expected a safe file name and its text");
-      r.saves[name] = text.get<std::string>();
+  r.finalStateText = text("finalState");
+  const eng::Json* w = ListAt(j, "window");
+  if (!w || !w->is_array() || w->size() != 2 || !IsSide((*w)[0]) || !IsSide((*w)[1]))
+    return bad("window", "expected [width, height], each 1 to " + std::to_string(kMaxSide));
+  r.screenWidth = (*w)[0].get<int>();
+  r.screenHeight = (*w)[1].get<int>();
+  if (const eng::Json* saves = ListAt(j, "saves")) {
+    if (!saves->is_object()) return bad("saves", "expected an object of file texts");
+    for (const auto& [name, saved] : saves->items()) {
+      if (!saved.is_string() || !eng::IsSafeFileName(name))
+        return bad("saves." + eng::Shortened(name), "expected a safe file name and its text");
+      r.saves[name] = saved.get<std::string>();
     }
   }
-  if (!j.contains("deltas") || !j["deltas"].is_array()) return bad("deltas", "expected a list of seconds");
-  for (std::size_t i = 0; i < j["deltas"].size(); ++i) {
-    const eng::Json& d = j["deltas"][i];
-    if (!d.is_number() || d.get<double>() < 0)
-      return bad("deltas[" + std::to_string(i) + "]", "expected seconds");
+  const eng::Json* deltas = ListAt(j, "deltas");
+  if (!deltas || !deltas->is_array()) return bad("deltas", "expected a list of seconds");
+  for (std::size_t i = 0; i < deltas->size(); ++i) {
+    const eng::Json& d = (*deltas)[i];
+    if (!d.is_number() || !(d.get<double>() >= 0 && d.get<double>() <= kMaxDelta))
+      return bad("deltas[" + std::to_string(i) + "]", "expected seconds, 0 to 10");
     r.deltas.push_back(d.get<float>());
   }
   const std::int64_t frames = static_cast<std::int64_t>(r.deltas.size());
-  for (std::size_t i = 0; j.contains("sizes") && i < j["sizes"].size(); ++i) {
-    const eng::Json& s = j["sizes"][i];
-    if (!s.is_array() || s.size() != 3 || !s[0].is_number_integer() || s[0].get<std::int64_t>() < 1 ||
-        s[0].get<std::int64_t>() > frames || !s[1].is_number_integer() || !s[2].is_number_integer())
+  for (const char* key : {"sizes", "inputs", "pauses"})
+    if (const eng::Json* list = ListAt(j, key); list && !list->is_array()) return bad(key, "expected a list");
+  const eng::Json none = eng::Json::array();
+  const eng::Json* sizes = ListAt(j, "sizes");
+  for (std::size_t i = 0; sizes && i < sizes->size(); ++i) {
+    const eng::Json& s = (*sizes)[i];
+    if (!s.is_array() || s.size() != 3 || !IsFrameOf(s[0], frames) || !IsSide(s[1]) || !IsSide(s[2]))
       return bad("sizes[" + std::to_string(i) + "]", "expected [frame, width, height]");
     r.sizes.push_back({s[0].get<std::int64_t>(), s[1].get<int>(), s[2].get<int>()});
   }
-  for (std::size_t i = 0; j.contains("inputs") && i < j["inputs"].size(); ++i) {
-    const eng::Json& e = j["inputs"][i];
+  const eng::Json& inputs = ListAt(j, "inputs") ? *ListAt(j, "inputs") : none;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const eng::Json& e = inputs[i];
     // The sixth entry (touch 0, mouse 1) came later: older recordings were all played as touch.
-    const bool ok = e.is_array() &&
-                    (e.size() == 5 || (e.size() == 6 && e[5].is_number_integer() && e[5].get<int>() >= 0 &&
-                                       e[5].get<int>() <= 1)) &&
-                    e[0].is_number_integer() && e[0].get<std::int64_t>() >= 1 &&
-                    e[0].get<std::int64_t>() <= frames && e[1].is_number_integer() && e[1].get<int>() >= 0 &&
-                    e[1].get<int>() <= static_cast<int>(eng::InputEventKind::KeyUp) && e[2].is_number() &&
-                    e[3].is_number() && e[4].is_number_integer() && e[4].get<int>() >= 0 &&
-                    e[4].get<int>() < static_cast<int>(eng::kKeyCount);
+    const bool ok = e.is_array() && (e.size() == 5 || (e.size() == 6 && IsSmallInt(e[5], 0, 1))) &&
+                    IsFrameOf(e[0], frames) &&
+                    IsSmallInt(e[1], 0, static_cast<int>(eng::InputEventKind::KeyUp)) && IsCoordinate(e[2]) &&
+                    IsCoordinate(e[3]) && IsSmallInt(e[4], 0, static_cast<int>(eng::kKeyCount) - 1);
     if (!ok)
       return bad("inputs[" + std::to_string(i) + "]",
                  "expected [frame, kind, x, y, key, source] within the recording");
@@ -105,10 +142,10 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
          {static_cast<eng::InputEventKind>(e[1].get<int>()), eng::Vec2{e[2].get<float>(), e[3].get<float>()},
           static_cast<eng::Key>(e[4].get<int>()), pointer}});
   }
-  for (std::size_t i = 0; j.contains("pauses") && i < j["pauses"].size(); ++i) {
-    const eng::Json& p = j["pauses"][i];
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number_integer() || p[0].get<std::int64_t>() < 1 ||
-        p[0].get<std::int64_t>() > frames || !p[1].is_boolean())
+  const eng::Json& pauses = ListAt(j, "pauses") ? *ListAt(j, "pauses") : none;
+  for (std::size_t i = 0; i < pauses.size(); ++i) {
+    const eng::Json& p = pauses[i];
+    if (!p.is_array() || p.size() != 2 || !IsFrameOf(p[0], frames) || !p[1].is_boolean())
       return bad("pauses[" + std::to_string(i) + "]", "expected [frame, paused]");
     r.pauses.push_back({p[0].get<std::int64_t>(), p[1].get<bool>()});
   }
@@ -119,6 +156,12 @@ eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source
     r.quitFrame = q.get<std::int64_t>();
   }
   return r;
+}
+
+}  // namespace
+
+eng::Result<Replay> ReplayFromJson(const eng::Json& j, const std::string& source) {
+  return eng::ReadGuarded<Replay>(source, [&] { return ReadReplay(j, source); });
 }
 
 eng::Result<void> SaveReplay(const Replay& replay, const std::filesystem::path& file) {

@@ -20,7 +20,7 @@ class Reader {
     if (_error.empty()) _error = where + ": " + what;
     return false;
   }
-  static std::string Got(const eng::Json& v) { return "got " + v.dump(); }
+  static std::string Got(const eng::Json& v) { return "got " + eng::Shortened(eng::DumpCompact(v)); }
 
   bool String(const char* key, std::string& out, bool required = true) {
     if (!Has(key)) return !required || Fail(Path(key), "missing");
@@ -192,7 +192,7 @@ bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {
 
 }  // namespace
 
-eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& source) {
+static eng::Result<Scenario> ReadScenario(const eng::Json& json, const std::string& source) {
   std::string error;
   auto failed = [&] { return eng::Fail(source + ": " + error, eng::ErrorKind::Invalid); };
   if (!json.is_object()) {
@@ -264,6 +264,10 @@ eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& so
     s.steps.push_back(std::move(step));
   }
   return s;
+}
+
+eng::Result<Scenario> ParseScenario(const eng::Json& json, const std::string& source) {
+  return eng::ReadGuarded<Scenario>(source, [&] { return ReadScenario(json, source); });
 }
 
 eng::Result<Scenario> LoadScenario(const std::filesystem::path& file) {

@@ -122,7 +122,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 "inputs[0]"},
                       BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "saves": {"../a.json": ""})"
                                 "}",
-                                "saves.../a.json"}));
+                                "saves.../a.json"},
+                      // Wrong kinds and sizes that once threw or overflowed.
+                      BadReplay{R"({"format": 1})", "format"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "sizes": {"a": 1})"
+                                "}",
+                                "sizes"},
+                      BadReplay{R"({"format": "mergekeep-replay 1", "seed": 1, "contentHash": "ab",
+                                   "finalStateHash": 7, "window": [540, 960], "deltas": []})",
+                                "finalStateHash"},
+                      BadReplay{R"({"format": "mergekeep-replay 1", "seed": 1, "contentHash": "ab",
+                                   "window": [0, 960], "deltas": []})",
+                                "window"},
+                      BadReplay{R"({"format": "mergekeep-replay 1", "seed": 1, "contentHash": "ab",
+                                   "window": [2147483647, 960], "deltas": []})",
+                                "window"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "sizes": [[1, -5, 960]])"
+                                "}",
+                                "sizes[0]"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [1e300])"
+                                "}",
+                                "deltas[0]"},
+                      BadReplay{"{" MK_HEAD R"(, "deltas": [0.1], "inputs": [[1, 0, 1e39, 1, 0]])"
+                                "}",
+                                "inputs[0]"}));
 #undef MK_HEAD
 
 }  // namespace

@@ -85,7 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{R"({"steps": [{"expect": "screen", "name": "Shop"}]})", "steps[0].name: no screen called"},
         Broken{R"({"steps": [{"expect": "level", "is": "won"}]})",
                "steps[0].is: expected complete, failed or playing"},
-        Broken{R"({"steps": [{"expect": "weather"}]})", "steps[0].expect: expected cell, data"}));
+        Broken{R"({"steps": [{"expect": "weather"}]})", "steps[0].expect: expected cell, data"},
+        // Numbers past any board, which once overflowed a cast; long values are cut in messages.
+        Broken{R"({"steps": [{"do": "tap", "at": "slot 99999999999"}]})",
+               "steps[0].at: 'slot 99999999999': expected slot I with whole numbers"},
+        Broken{R"({"steps": [{"do": "tap", "at": "world 1e30,0,0"}]})",
+               "steps[0].at: 'world 1e30,0,0': expected"},
+        Broken{
+            R"({"steps": [{"do": "wait", "seconds": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}]})",
+            "steps[0].seconds: expected seconds from 0 to 36000, got "
+            "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (72 bytes)"}));
 
 }  // namespace
 }  // namespace mk
