@@ -33,6 +33,7 @@ int RunScriptCommand(const Options& o, const std::filesystem::path& content,
   run.screenshot = screenshot;
   run.progress = &err;
   run.echoLog = o.verbose;
+  run.anyPath = o.anyPath;
   const ScenarioResult result = RunScenario(scenario.Value(), run);
   const std::string name = scenario.Value().name.empty() ? o.file : scenario.Value().name;
   if (result.status == ScenarioResult::Status::Passed) {

@@ -36,12 +36,14 @@ const char* kPlayOptions =
     "  --help             show this help\n";
 
 const char* kScriptUsage =
-    "Usage: mergekeep script FILE [--verbose]\n"
+    "Usage: mergekeep script FILE [--verbose] [--allow-any-path]\n"
     "\n"
     "Plays the scenario FILE (JSON; see docs/scenarios.md) headless at 1/60 s steps, in a\n"
     "fresh temporary data folder unless the file names one. Exit 0 when every check holds,\n"
     "1 at the first that does not (naming the step, the check, what was expected and found),\n"
-    "2 for a malformed file (naming the file and the JSON path).\n";
+    "2 for a malformed file (naming the file and the JSON path), 3 when a save failed.\n"
+    "Its data folder and screenshots stay inside the file's folder or the temporary folder;\n"
+    "--allow-any-path lets a scenario you trust write anywhere.\n";
 
 const char* kSimulateUsage =
     "Usage: mergekeep simulate [--level NAME|ID|all] [--runs N] [--seed S] [--move-cap N] [--jobs N] "
@@ -222,6 +224,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--jobs needs a whole number from 1 to 256, got '" + *v + "'";
         return r;
       }
+    } else if (a == "--allow-any-path") {
+      if (o.command != "script") return notHere();
+      o.anyPath = true;
     } else if (a == "--json") {
       if (!simulate) return notHere();
       o.json = true;

@@ -29,6 +29,7 @@ struct Options {
   int moveCap = 300;                      // simulate: moves before the bot gives up
   bool json = false;                      // simulate: the report as JSON
   bool watchContent = false;              // play: reload content when its files change
+  bool anyPath = false;                   // script: the file's folders may lie anywhere
   bool verbose = false;
   bool help = false;
 };

@@ -1,10 +1,12 @@
 #include "game/automation/ScenarioRunner.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/SingleInstance.h"
 #include "engine/debug/DebugOptions.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "game/automation/ScreenNames.h"
 #include "game/data/BaseData.h"
 #include "game/data/UnitData.h"
@@ -138,9 +140,40 @@ std::string Act(GameSession& game, const ScenarioStep& step, const ScenarioRunOp
   return {};
 }
 
+// Whether `path` (resolved, links followed as far as they exist) lies inside `folder`.
+bool Inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path), ec);
+  const std::filesystem::path f = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), ec);
+  if (ec) return false;
+  const auto mismatch = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+  return mismatch.first == f.end();
+}
+
+// Why a scenario's path may not be used, or "" when it stays where scenarios may write.
+std::string OutsideProblem(const std::string& field, const std::filesystem::path& path,
+                           const std::filesystem::path& baseDir) {
+  if (Inside(path, baseDir) || Inside(path, std::filesystem::temp_directory_path())) return {};
+  return field + ": " + Quoted(eng::Shortened(path.string())) +
+         " is outside the scenario's folder and the temporary folder (pass --allow-any-path to allow it)";
+}
+
 }  // namespace
 
 ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& options) {
+  if (!options.anyPath) {
+    if (scenario.dataDir)
+      if (std::string outside =
+              OutsideProblem("dataDir", options.baseDir / *scenario.dataDir, options.baseDir);
+          !outside.empty())
+        return {ScenarioResult::Status::Broken, outside};
+    for (std::size_t i = 0; i < scenario.steps.size(); ++i)
+      if (const ScenarioStep& s = scenario.steps[i]; s.kind == "screenshot")
+        if (std::string outside = OutsideProblem("steps[" + std::to_string(i) + "].file",
+                                                 options.baseDir / s.text, options.baseDir);
+            !outside.empty())
+          return {ScenarioResult::Status::Broken, outside};
+  }
   SessionOptions session;
   session.contentDir = options.contentDir;
   session.seed = scenario.seed;

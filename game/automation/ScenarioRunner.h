@@ -27,6 +27,9 @@ struct ScenarioRunOptions {
   std::filesystem::path baseDir;  // a relative dataDir or screenshot file is taken from here
   ScreenshotTaker screenshot;     // none: screenshot steps are skipped with a line on `progress`
   std::ostream* progress = nullptr;
+  // A scenario may come from a bug report: unless this is set, its data folder and screenshots must stay
+  // inside baseDir or the temporary folder, so it cannot write over a real save folder or anything else.
+  bool anyPath = false;
   bool echoLog = false;
   // Called once the session has started, before the first step (a window for screenshots opens here).
   std::function<void(GameSession&)> started;

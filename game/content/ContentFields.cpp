@@ -5,6 +5,11 @@
 
 namespace mk {
 
+void CheckSaveFileName(const AssetReader& fields, std::string_view key, const std::string& name) {
+  if (auto ok = eng::CheckFileName(name + ".json"); !ok)
+    fields.Error(key, "cannot name a save file: " + ok.Error());
+}
+
 ObjectTemplateRef ReadTemplate(const AssetReader& fields, std::string_view key) {
   ObjectTemplateRef ref;
   const eng::Json* raw = fields.Raw(key);
@@ -43,10 +48,6 @@ std::vector<EventData> ReadAmounts(const AssetReader& fields, std::string_view k
     a.Finish();
   });
   return out;
-}
-
-void CheckFileNameField(const AssetReader& fields, std::string_view key, const std::string& name) {
-  if (auto ok = eng::CheckFileName(name); !ok) fields.Error(key, "cannot name a save file: " + ok.Error());
 }
 
 }  // namespace mk

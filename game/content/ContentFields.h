@@ -12,11 +12,13 @@
 namespace mk {
 
 // "Name", or {"template": "Name", "parameters": {...}} for a template that takes settings; absent: unset.
+// A name that becomes the save file "<name>.json": the error says why the file layer would refuse that
+// file, so content never names a file that every save then fails to write.
+void CheckSaveFileName(const AssetReader& fields, std::string_view key, const std::string& name);
+
 ObjectTemplateRef ReadTemplate(const AssetReader& fields, std::string_view key);
 // Rewards and prices: [{"prefabData": "Coin", "value": 3, "show": true, "saveInPrefabData": true}].
 // An amount kept in a data value needs an item that has one. Resolves names: call from a resolver.
 std::vector<EventData> ReadAmounts(const AssetReader& fields, std::string_view key);
-// An error at `key` when `name` cannot name a save file.
-void CheckFileNameField(const AssetReader& fields, std::string_view key, const std::string& name);
 
 }  // namespace mk

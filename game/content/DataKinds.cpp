@@ -56,7 +56,7 @@ std::unique_ptr<DataSO> ParseDataSO(const std::string& name, const AssetReader& 
     }
     p->Finish();
   }
-  CheckFileNameField(fields, "name", name);
+  CheckSaveFileName(fields, "name", name);
   return std::make_unique<DataSO>(name, kind, defaults);
 }
 
@@ -67,7 +67,7 @@ void RegisterContainer(ContentKinds& kinds, std::string kind, std::vector<std::s
       std::move(kind),
       [](const std::string& name, const AssetReader& fields) {
         const std::string file = fields.String("fileName");
-        if (!file.empty()) CheckFileNameField(fields, "fileName", file);
+        CheckSaveFileName(fields, file.empty() ? "name" : "fileName", file.empty() ? name : file);
         return std::make_unique<Container>(name, file);
       },
       [needed = std::move(needed)](Container& c, const AssetReader& fields) {

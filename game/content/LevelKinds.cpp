@@ -75,7 +75,7 @@ void ResolveGridEditor(const DeferredSteps& later, GridEditorDataSO& e, const As
 }
 
 std::unique_ptr<LevelSO> ParseLevel(const std::string& name, const AssetReader& f) {
-  if (auto ok = eng::CheckFileName(name); !ok) f.Error("name", "cannot name a save file: " + ok.Error());
+  CheckSaveFileName(f, "name", name);
   auto level = std::make_unique<LevelSO>(name);
   level->catalogue = &f.Database();
   level->tutorialActive = f.Bool("tutorialActive", false);

@@ -15,7 +15,7 @@ void RegisterTimedEventKinds(ContentKinds& kinds) {
       "TimeDataSO",
       [](const std::string& name, const AssetReader& f) {
         const std::string file = f.String("fileName");
-        CheckFileNameField(f, file.empty() ? "name" : "fileName", file.empty() ? name : file);
+        CheckSaveFileName(f, file.empty() ? "name" : "fileName", file.empty() ? name : file);
         auto event = std::make_unique<TimeDataSO>(name, file);
         event->eventTotalSeconds = f.Int("eventTotalSeconds", 0);
         if (event->eventTotalSeconds <= 0)

@@ -21,7 +21,7 @@ void BaseData::SetBackupData() { _backupData = Parameters{parameters.Value, para
 
 void BaseData::LoadData() {
   _fileRead = true;
-  const std::string text = JsonStaticSaveAndLoad::LoadData(fileName, ToJson(parameters));
+  const std::string text = JsonStaticSaveAndLoad::LoadData(fileName, ToJson(parameters), CheckParameters);
   eng::Result<eng::Json> json = eng::ParseJson(text, fileName + ".json");
   // The store hands back valid text or the defaults' text, so this only fails when
   // even the defaults could not be written; keep what is in memory then.

@@ -27,7 +27,8 @@ void GameDataSO::LoadOnce() {
 void GameDataSO::ReadOwnFile() {
   _fileRead = true;
   const eng::Json defaults = GetJsonObjectData();
-  const std::string text = JsonStaticSaveAndLoad::LoadData(fileName, defaults);
+  const std::string text = JsonStaticSaveAndLoad::LoadData(
+      fileName, defaults, [this](const eng::Json& data) { return CheckData(data); });
   // The text for nothing (or a store that could not even write defaults) reads as null.
   eng::Json data = nullptr;
   if (!defaults.is_null()) {

@@ -29,6 +29,11 @@ class GameDataSO {
   virtual eng::Json GetJsonObjectData() const { return nullptr; }
   // Takes the object read from the container's own file (null when it held nothing).
   virtual void SetData(const eng::Json& newData) { (void)newData; }
+  // Why an object read from the file is not one SetData takes; fine by default.
+  virtual eng::Result<void> CheckData(const eng::Json& data) const {
+    (void)data;
+    return {};
+  }
   // LoadBackupData on the given values, or on its own when given none.
   virtual void Clear(const std::vector<BaseData*>* baseDataSO = nullptr);
   // Every value back to its design-time default, in memory.

@@ -71,7 +71,8 @@ std::string JsonStaticSaveAndLoad::Save(std::string_view fileName, const eng::Js
   return text;
 }
 
-std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng::Json& data) {
+std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng::Json& data,
+                                            const Check& check) {
   const std::string file = FileOf(fileName);
   eng::Result<std::string> read = eng::Files::Read(file);
   if (read.IsNotFound()) {
@@ -89,8 +90,14 @@ std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng
   // Only a file that should hold an object is checked; the text for nothing is ignored by its reader.
   if (!data.is_null()) {
     eng::Result<eng::Json> parsed = eng::ParseJson(read.Value(), file);
-    if (!parsed || parsed.Value().type() != data.type()) {
-      const std::string why = parsed ? std::string("not a JSON ") + data.type_name() : parsed.Error();
+    eng::Result<void> fits = !parsed ? eng::Fail(parsed.Error())
+                             : parsed.Value().type() != data.type()
+                                 ? eng::Fail(std::string("not a JSON ") + data.type_name())
+                             : check ? check(parsed.Value())
+                                     : eng::Result<void>();
+    if (!fits) {
+      // Kept aside, never read as the defaults and saved over: the player or a bug report may need it.
+      const std::string why = fits.Error();
       const std::string aside = file + ".corrupt";
       if (eng::Result<void> moved = eng::Files::Rename(file, aside); !moved) {
         Unreadable().insert(file);

@@ -6,6 +6,7 @@
 // over by the defaults: its saves fail until a later load reads it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,8 +25,11 @@ class JsonStaticSaveAndLoad {
   // Writes `data` (a null Json writes "", the text for nothing), logs "Saved Data: <name>.json",
   // and returns the text. Inside a SaveGroup the write waits for the group.
   static std::string Save(std::string_view fileName, const eng::Json& data);
+  // Says why a file's object is not what its reader takes (a field of the wrong kind).
+  using Check = std::function<eng::Result<void>(const eng::Json&)>;
   // The file's text; a missing or broken file first becomes `data`, whose text is returned.
-  static std::string LoadData(std::string_view fileName, const eng::Json& data);
+  // A file that parses but fails `check` is broken too.
+  static std::string LoadData(std::string_view fileName, const eng::Json& data, const Check& check = {});
   // Deletes the file; a missing one is fine.
   static void RemoveFile(std::string_view fileName);
 

@@ -19,5 +19,7 @@ struct Parameters {
 eng::Json ToJson(const Parameters& parameters);
 // Reads the keys by name; a missing or non-text key keeps its "0".
 Parameters ParametersFromJson(const eng::Json& json);
+// Fails, saying which key and what it held, when a key holds anything but a text.
+eng::Result<void> CheckParameters(const eng::Json& json);
 
 }  // namespace mk

@@ -48,6 +48,13 @@ class BoardData {
   // The save file's object, and back; goal items are looked up by name in `catalogue`.
   eng::Json ToJson() const;
   static BoardData FromJson(const eng::Json& json, const AssetDatabase* catalogue);
+  // Why `json` is no board of a design of `designCells` cells, if it is not.
+  static eng::Result<void> Check(const eng::Json& json, const AssetDatabase* catalogue,
+                                 std::size_t designCells);
+  // Far more units than any stack reaches in play; a file with thousands on one cell took half a minute to
+  // start.
+  static constexpr std::size_t kMaxUnitsPerCell = 64;
+  static constexpr std::size_t kMaxBlocksPerCell = 64;
 };
 
 }  // namespace mk

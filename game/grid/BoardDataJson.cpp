@@ -1,5 +1,6 @@
 // The board's save-file object. Reading is strict about types: a damaged
 // object is logged and read as an empty board, so the level starts fresh.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -48,10 +49,14 @@ eng::Json MissionJson(const MissionData& m) {
   return out;
 }
 
+// Board positions and ids lie well inside this; past it a cast to int would overflow.
+constexpr double kFarthest = 1e6;
+
 // Reads one object; the first fault leaves `error` set and everything after it unread.
 struct Reader {
   const AssetDatabase* catalogue;
   std::string error;
+  std::size_t maxCells = 1u << 16;
 
   bool Fail(const std::string& path, const char* expected) {
     if (error.empty()) error = path + ": expected " + expected;
@@ -65,7 +70,8 @@ struct Reader {
   bool Int(const eng::Json& obj, const char* key, const std::string& path, std::int32_t& out) {
     const eng::Json* v = Field(obj, key);
     if (!v) return true;
-    if (!v->is_number_integer()) return Fail(path + "." + key, "a whole number");
+    if (!v->is_number_integer() || std::abs(v->get<double>()) > kFarthest)
+      return Fail(path + "." + key, "a whole number from -1000000 to 1000000");
     out = v->get<std::int32_t>();
     return true;
   }
@@ -79,7 +85,8 @@ struct Reader {
   bool Float(const eng::Json& obj, const char* key, const std::string& path, float& out) {
     const eng::Json* v = Field(obj, key);
     if (!v) return true;
-    if (!v->is_number()) return Fail(path + "." + key, "a number");
+    if (!v->is_number() || !(std::abs(v->get<double>()) <= kFarthest))
+      return Fail(path + "." + key, "a number from -1000000 to 1000000");
     out = v->get<float>();
     return true;
   }
@@ -92,10 +99,13 @@ struct Reader {
     if (!v.is_object()) return Fail(path, "an object {x, y, z}");
     return Float(v, "x", path, out.x) && Float(v, "y", path, out.y) && Float(v, "z", path, out.z);
   }
-  bool Vec3List(const eng::Json& obj, const char* key, const std::string& path, std::vector<eng::Vec3>& out) {
+  bool Vec3List(const eng::Json& obj, const char* key, const std::string& path, std::vector<eng::Vec3>& out,
+                std::size_t most) {
     const eng::Json* list = nullptr;
     if (!Array(obj, key, path, list)) return false;
     if (!list) return true;
+    if (list->size() > most)
+      return Fail(path + "." + key, ("at most " + std::to_string(most) + " ids").c_str());
     for (std::size_t i = 0; i < list->size(); ++i) {
       eng::Vec3 v{0.f};
       if (!Vec3((*list)[i], path + "." + key + "[" + std::to_string(i) + "]", v)) return false;
@@ -106,8 +116,9 @@ struct Reader {
   bool Entry(const eng::Json& v, const std::string& path, InitialGridBoardData& e) {
     if (!v.is_object()) return Fail(path, "an object");
     if (!Int(v, "gridStateId", path, e.gridStateId) || !Int(v, "x", path, e.x) || !Int(v, "z", path, e.z) ||
-        !Int(v, "cellShelterId", path, e.cellShelterId) || !Vec3List(v, "unitIds", path, e.unitIds) ||
-        !Vec3List(v, "cellIds", path, e.cellIds))
+        !Int(v, "cellShelterId", path, e.cellShelterId) ||
+        !Vec3List(v, "unitIds", path, e.unitIds, BoardData::kMaxUnitsPerCell) ||
+        !Vec3List(v, "cellIds", path, e.cellIds, BoardData::kMaxBlocksPerCell))
       return false;
     if (!GridStateFromId(e.gridStateId)) return Fail(path + ".gridStateId", "a cell state 0 to 4");
     return true;
@@ -154,6 +165,9 @@ struct Reader {
       out.initialGridPos.push_back(p);
     }
     if (!Array(json, "initialGridBoardData", "board", list)) return false;
+    if (list && list->size() > maxCells)
+      return Fail("board.initialGridBoardData",
+                  ("at most one entry per cell of the design (" + std::to_string(maxCells) + ")").c_str());
     for (std::size_t i = 0; list && i < list->size(); ++i) {
       InitialGridBoardData e;
       if (!Entry((*list)[i], "board.initialGridBoardData[" + std::to_string(i) + "]", e)) return false;
@@ -187,6 +201,14 @@ eng::Json BoardData::ToJson() const {
   for (const MissionData& m : levelMissions) missions.push_back(MissionJson(m));
   out["levelMissions"] = std::move(missions);
   return out;
+}
+
+eng::Result<void> BoardData::Check(const eng::Json& json, const AssetDatabase* catalogue,
+                                   std::size_t designCells) {
+  Reader reader{catalogue, {}, designCells};
+  BoardData board;
+  if (reader.Board(json, board)) return {};
+  return eng::Fail(reader.error);
 }
 
 BoardData BoardData::FromJson(const eng::Json& json, const AssetDatabase* catalogue) {

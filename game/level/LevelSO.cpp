@@ -7,6 +7,10 @@ void LevelSO::SetData(const eng::Json& newData) {
   ObjectDataDictionaryUpdate(&baseDataSoArray);
 }
 
+eng::Result<void> LevelSO::CheckData(const eng::Json& data) const {
+  return BoardData::Check(data, catalogue, gridSettings.initialGridBoards.size());
+}
+
 void LevelSO::Clear(const std::vector<BaseData*>* baseDataSO) {
   _boardData.ClearBoardData();
   GameDataSO::Clear(baseDataSO);

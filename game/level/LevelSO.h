@@ -31,6 +31,8 @@ class LevelSO : public GameDataSO {
 
   eng::Json GetJsonObjectData() const override { return _boardData.ToJson(); }
   void SetData(const eng::Json& newData) override;
+  // A saved board of the wrong shape, or holding more than the design allows, is a broken file.
+  eng::Result<void> CheckData(const eng::Json& data) const override;
   void Clear(const std::vector<BaseData*>* baseDataSO = nullptr) override;
   void LoadBackupData() override { Clear(nullptr); }
   BoardData& GetBoardData() { return _boardData; }

@@ -14,6 +14,7 @@
 #include "game/ui/LevelFailUi.h"
 #include "game/ui/LevelProgressUi.h"
 #include "game/ui/MoveableUi.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/SettingsUI.h"
 
 namespace mk {
@@ -29,6 +30,7 @@ void AddGameSceneScreens(const GameSceneObjects& made) {
   BuildLevelCompleteUi(made.canvas);
   BuildSettingsUi(made.canvas);
   BuildFrameAlert(made.canvas);
+  BuildSaveNotice(made.canvas);
 }
 
 }  // namespace mk

@@ -73,5 +73,40 @@ TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
   EXPECT_EQ(r.message, "steps[1].level: no level called \"Level_999\"");
 }
 
+TEST(ScenarioRun, FoldersOutsideTheScenariosFolderAreRefusedUnlessAllowed) {
+  const auto parse = [](const std::string& text) {
+    return ParseScenario(eng::ParseJson(text, "test").Value(), "test.json").Value();
+  };
+  ScenarioRunOptions options;
+  options.contentDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "content";
+  options.baseDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "tests" / "scenarios";
+  struct Case {
+    const char* scenario;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"dataDir": "/etc/mergekeep", "steps": []})",
+       "dataDir: \"/etc/mergekeep\" is outside the scenario's folder and the temporary folder (pass "
+       "--allow-any-path to allow it)"},
+      {R"({"dataDir": "../../../escaped", "steps": []})", "dataDir: "},
+      {R"({"steps": [{"do": "screenshot", "file": "../../shot.png"}]})", "steps[0].file: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    const ScenarioResult r = RunScenario(parse(c.scenario), options);
+    EXPECT_EQ(r.status, ScenarioResult::Status::Broken);
+    EXPECT_EQ(r.message.rfind(c.message, 0), 0u) << r.message;
+  }
+  // Inside its folder or the temporary folder is fine; so is anywhere when the command line allows it.
+  const auto temp = std::filesystem::temp_directory_path() / "mergekeep-scenario-confined";
+  EXPECT_EQ(RunScenario(parse(R"({"dataDir": ")" + temp.string() + R"(", "steps": []})"), options).status,
+            ScenarioResult::Status::Passed);
+  std::filesystem::remove_all(temp);
+  options.anyPath = true;
+  EXPECT_EQ(
+      RunScenario(parse(R"({"steps": [{"do": "screenshot", "file": "../../shot.png"}]})"), options).status,
+      ScenarioResult::Status::Passed);
+}
+
 }  // namespace
 }  // namespace mk

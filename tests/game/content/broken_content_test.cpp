@@ -47,7 +47,8 @@ const BrokenCase kCases[] = {
       "content/units.json: [0].evolutionPrefabData: no catalogue entry 'Coin' (that name is a DataSO)"}},
     {"KindsAndNames",
      {{"a.json", R"([{"name": "A"}, {"kind": "Widget", "name": "B"}, {"kind": "DataSO"}, 7,
-                     {"kind": "DataSO", "name": "../escape"}])"},
+                     {"kind": "DataSO", "name": "../escape"}, {"kind": "DataSO", "name": "Star."},
+                     {"kind": "DataSO", "name": "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"}])"},
       {"b.json", "\"just text\""}},
      {"content/a.json: [0].kind: missing; one of DataSO, LevelDataSO, ScoreDataSo, MonetizationDataSo, "
       "GameEvent, UnitData, "
@@ -59,8 +60,14 @@ const BrokenCase kCases[] = {
       "TimeDataSO",
       "content/a.json: [2].name: missing; every asset needs a name unique within its kind",
       "content/a.json: [3]: expected an asset object, got 7",
-      "content/a.json: [4].name: cannot name a save file: unsafe file name '../escape': file names may not "
+      "content/a.json: [4].name: cannot name a save file: unsafe file name '../escape.json': file names may "
+      "not contain path separators or '..'",
+      // Names that are fine on their own but not as "<name>.json".
+      "content/a.json: [5].name: cannot name a save file: unsafe file name 'Star..json': file names may not "
       "contain path separators or '..'",
+      "content/a.json: [6].name: cannot name a save file: unsafe file name '" + std::string(126, 'n') +
+          ".json': file "
+          "names may be at most 128 bytes long",
       R"(content/b.json: expected an asset object or an array of them, got "just text")"}},
     {"BadJsonStillChecksTheOtherFiles",
      {{"bad.json", "{\"kind\": \"DataSO\",\n  \"name\": }"},

@@ -23,6 +23,7 @@
 #include "game/economy/MissionEventListener.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
+#include "game/ui/SaveNotice.h"
 #include "tests/game/flows/GameHarness.h"
 #include "tests/game/flows/PointerPlay.h"
 
@@ -78,11 +79,13 @@ struct Trial {
   int error;
 };
 
-std::vector<Trial> TrialsFor(const eng::FaultyFileSystem& counted) {
+// Every `stride`th call of each kind that `counted` saw, the errors taking turns.
+std::vector<Trial> TrialsFor(const eng::FaultyFileSystem& counted, int stride = 1) {
   std::vector<Trial> trials;
   for (int kind = 0; kind < eng::kFileCallKinds; ++kind) {
     const auto call = static_cast<eng::FileCall>(kind);
-    for (int n = 1; n <= counted.Calls(call); ++n) trials.push_back({call, n, n % 2 ? ENOSPC : EIO});
+    for (int n = 1; n <= counted.Calls(call); n += stride)
+      trials.push_back({call, n, trials.size() % 2 ? EIO : ENOSPC});
   }
   return trials;
 }
@@ -154,7 +157,7 @@ TEST(SaveFaults, AFaultAnywhereInASavePointLosesNothingAndIsReportedTruly) {
 
 // One crate short of the goal, so the next one wins.
 void PlayToTheLastCrate(GameHarness& game) {
-  game.Seconds(3.f);
+  game.Seconds(0.5f);
   auto* missions = eng::FindObjectOfType<LevelMissionController>();
   const MissionData& crates = *missions->GetLevelMissions().begin()->second;
   while (crates.data.value < crates.missionAmount - 1)
@@ -180,8 +183,10 @@ TEST(SaveFaults, AWinCutShortByAFaultAndAKillIsKeptWholeOrNotAtAll) {
 
   faulty.Arm({eng::FileCall::Write, 1 << 30, EIO});
   Win(game);
-  const std::vector<Trial> trials = TrialsFor(faulty);
+  // Each trial starts the game twice, so every other call (the suite above takes them all).
+  const std::vector<Trial> trials = TrialsFor(faulty, 2);
   ASSERT_GE(trials.size(), 10u);
+  RecordProperty("trials", static_cast<int>(trials.size()));
   for (const Trial& t : trials) {
     SCOPED_TRACE(Name(t));
     game.Quit();
@@ -214,7 +219,8 @@ TEST(SaveFaults, AFullDiskIsToldAndTheFilesAreSavedOnceThereIsRoom) {
   game.Start();
   SaveHealth::Reset();
   std::vector<bool> heard;
-  eng::Subscription notice = SaveHealth::Changed().Subscribe([&](bool failing) { heard.push_back(failing); });
+  eng::Subscription listening =
+      SaveHealth::Changed().Subscribe([&](bool failing) { heard.push_back(failing); });
   faulty.FailAlways(eng::FileCall::Write, ENOSPC);
   Bump(game, "Coin");
   const int coin = Int(game, "Coin");
@@ -222,8 +228,16 @@ TEST(SaveFaults, AFullDiskIsToldAndTheFilesAreSavedOnceThereIsRoom) {
   EXPECT_FALSE(game.Logged("All Files Saved!"));
   EXPECT_TRUE(game.Session().Log().Mentions("Could not save 2 file(s): Coin.json, Level_001.json"));
   EXPECT_EQ(SaveHealth::Unsaved().count("Coin.json"), 1u);
+  // The player is told on screen, and told again once it worked.
+  auto* notice = eng::FindObjectOfType<SaveNotice>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Shown(), SaveNotice::kFailingText);
   faulty.Disarm();
-  game.Quit();  // the quit-time save tries again
+  ASSERT_TRUE(JsonManager::Instance()->SaveData().Ok());
+  EXPECT_EQ(notice->Shown(), SaveNotice::kSavedText);
+  game.Seconds(SaveNotice::kShownSeconds + 0.5f);
+  EXPECT_FALSE(notice->IsShowing());
+  game.Quit();
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
   EXPECT_FALSE(SaveHealth::Failing());
   EXPECT_NE(SaveHealth::Summary().find("saved again later"), std::string::npos);
