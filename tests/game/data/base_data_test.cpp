@@ -147,7 +147,9 @@ TEST_F(BaseDataTest, BackupRestoresWithoutRaisingAndRemoveFileDeletes) {
 }
 
 TEST_F(BaseDataTest, BrokenFileIsMovedAsideAndReplacedByDefaults) {
-  const char* broken[] = {"{\"Value\":\"4\"", "[1,2]", ""};
+  // Text that is no JSON, JSON of the wrong shape, and fields of the wrong kind (never read as 0).
+  const char* broken[] = {"{\"Value\":\"4\"", "[1,2]", "", "{\"Value\":250}",
+                          "{\"Value\":\"4\",\"TotalValue\":[1]}"};
   for (const char* text : broken) {
     _log.Clear();
     Put("Level.json.corrupt", "older");

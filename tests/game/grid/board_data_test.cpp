@@ -82,6 +82,36 @@ TEST_F(BoardDataJsonTest, ADamagedBoardReadsAsEmpty) {
   }
 }
 
+TEST_F(BoardDataJsonTest, NumbersPastTheBoardAndMoreThanACellHoldsAreRefused) {
+  const auto entry = [](const std::string& fields) {
+    return R"({"initialGridPos":[{"x":0,"y":0}],"initialGridBoardData":[{)" + fields + "}]}";
+  };
+  std::string units;
+  for (std::size_t i = 0; i <= BoardData::kMaxUnitsPerCell; ++i)
+    units += (i ? "," : "") + std::string(R"({"y":0})");
+  const struct {
+    std::string board;
+    std::string error;
+  } cases[] = {
+      {R"({"lastRowId":100000000000000000000})", "board.lastRowId: expected a whole number from -1000000"},
+      {entry(R"("x":2147483648)"), "board.initialGridBoardData[0].x: expected a whole number"},
+      {R"({"initialGridPos":[{"x":1e39,"y":0}]})", "board.initialGridPos[0].x: expected a number from"},
+      {entry(R"("unitIds":[{"x":0,"y":-3e9,"z":0}])"),
+       "board.initialGridBoardData[0].unitIds[0].y: expected"},
+      {entry(R"("unitIds":[)" + units + "]"),
+       "board.initialGridBoardData[0].unitIds: expected at most 64 ids"},
+      {R"({"initialGridPos":[{"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0}],"initialGridBoardData":[{},{},{}]})",
+       "board.initialGridBoardData: expected at most one entry per cell of the design (2)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.board.substr(0, 120));
+    const eng::Result<void> checked = BoardData::Check(Parse(c.board), &catalogue, 2);
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.Error().rfind(c.error, 0), 0u) << checked.Error();
+  }
+  EXPECT_TRUE(BoardData::Check(Parse(entry(R"("unitIds":[{"x":0,"y":1,"z":0}])")), &catalogue, 2));
+}
+
 class BoardDataTest : public BoardTest {
  protected:
   LevelSO level{"Level_1"};
