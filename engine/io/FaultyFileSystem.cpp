@@ -21,11 +21,12 @@ const char* FileCallName(FileCall call) {
 void FaultyFileSystem::Arm(FileFault fault) {
   _fault = fault;
   _calls = {};
+  _onFile = 0;
   _fired = 0;
 }
 
-void FaultyFileSystem::FailAlways(FileCall call, int error) {
-  _always = FileFault{call, 0, error};
+void FaultyFileSystem::FailAlways(FileCall call, int error, std::string file) {
+  _always = FileFault{call, 0, error, std::move(file)};
   _fired = 0;
 }
 
@@ -34,13 +35,16 @@ void FaultyFileSystem::Disarm() {
   _always.reset();
 }
 
-std::optional<int> FaultyFileSystem::Strike(FileCall call) {
+std::optional<int> FaultyFileSystem::Strike(FileCall call, const FilePath* path) {
   const int count = ++_calls[static_cast<int>(call)];
-  if (_always && _always->call == call) {
+  const auto applies = [&](const FileFault& f) {
+    return f.call == call && (f.file.empty() || (path && path->filename() == f.file));
+  };
+  if (_always && applies(*_always)) {
     ++_fired;
     return _always->error;
   }
-  if (_fault && _fault->call == call && _fault->nth == count) {
+  if (_fault && applies(*_fault) && _fault->nth == (_fault->file.empty() ? count : ++_onFile)) {
     ++_fired;
     return _fault->error;
   }
@@ -48,12 +52,12 @@ std::optional<int> FaultyFileSystem::Strike(FileCall call) {
 }
 
 Result<std::string> FaultyFileSystem::ReadFile(const FilePath& path) {
-  if (auto err = Strike(FileCall::Open)) return ErrnoFailure(*err);
+  if (auto err = Strike(FileCall::Open, &path)) return ErrnoFailure(*err);
   return _inner.ReadFile(path);
 }
 
 Result<FileHandle> FaultyFileSystem::CreateNew(const FilePath& path) {
-  if (auto err = Strike(FileCall::Open)) return ErrnoFailure(*err);
+  if (auto err = Strike(FileCall::Open, &path)) return ErrnoFailure(*err);
   return _inner.CreateNew(path);
 }
 
@@ -80,7 +84,7 @@ Result<void> FaultyFileSystem::Close(FileHandle file) {
 }
 
 Result<void> FaultyFileSystem::Rename(const FilePath& from, const FilePath& to) {
-  if (auto err = Strike(FileCall::Rename)) return ErrnoFailure(*err);
+  if (auto err = Strike(FileCall::Rename, &from)) return ErrnoFailure(*err);
   return _inner.Rename(from, to);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/io/FileSystem.h"
 
@@ -17,9 +18,14 @@ inline constexpr int kFileCallKinds = 5;
 const char* FileCallName(FileCall call);
 
 struct FileFault {
-  FileCall call = FileCall::Write;
-  int nth = 1;     // counted from 1 among calls of that kind since Arm
-  int error = 28;  // ENOSPC
+  FileFault(FileCall c, int n, int e, std::string onlyFile = {})
+      : call(c), nth(n), error(e), file(std::move(onlyFile)) {}
+
+  FileCall call;
+  int nth;    // counted from 1 among calls of that kind since Arm
+  int error;  // an errno value (ENOSPC, EIO)
+  // When set, only opens and renames of the file of this name count (and fail).
+  std::string file;
 };
 
 class FaultyFileSystem final : public FileSystem {
@@ -28,8 +34,8 @@ class FaultyFileSystem final : public FileSystem {
 
   // Starts counting calls again; the fault fires once, at its call.
   void Arm(FileFault fault);
-  // From now on every call of the kind fails (a full disk).
-  void FailAlways(FileCall call, int error);
+  // From now on every call of the kind (on that file, if named) fails: a full disk, a bad sector.
+  void FailAlways(FileCall call, int error, std::string file = {});
   void Disarm();
   // How many calls failed on purpose since the last Arm.
   int Fired() const { return _fired; }
@@ -51,13 +57,14 @@ class FaultyFileSystem final : public FileSystem {
   }
 
  private:
-  // The errno this call fails with, if it is the one.
-  std::optional<int> Strike(FileCall call);
+  // The errno this call (on `path`, when it names one) fails with, if it is the one.
+  std::optional<int> Strike(FileCall call, const FilePath* path = nullptr);
 
   FileSystem& _inner;
   std::optional<FileFault> _fault;
   std::optional<FileFault> _always;
   std::array<int, kFileCallKinds> _calls{};
+  int _onFile = 0;  // calls that the fault's file filter let through
   int _fired = 0;
 };
 

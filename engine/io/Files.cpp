@@ -122,7 +122,10 @@ Result<void> Files::WriteTogether(const std::vector<std::pair<std::string, std::
     for (const auto& file : files) SaveBatch::Record({}, file.first, FileWrite::Failed, folder.Error());
     return Fail(folder);
   }
-  if (Result<void> journal = WriteJournal(CurrentFileSystem(), folder.Value(), files); !journal) {
+  std::vector<std::pair<std::string, std::string>> changing;
+  for (const auto& file : files)
+    if (!holds(file)) changing.push_back(file);
+  if (Result<void> journal = WriteJournal(CurrentFileSystem(), folder.Value(), changing); !journal) {
     for (const auto& file : files)
       SaveBatch::Record(folder.Value() / file.first, file.first,
                         holds(file) ? FileWrite::Unchanged : FileWrite::Failed,

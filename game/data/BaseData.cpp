@@ -30,7 +30,7 @@ void BaseData::LoadData() {
 }
 
 void BaseData::LoadOnce() {
-  if (!_fileRead) LoadData();
+  if (!_fileRead || JsonStaticSaveAndLoad::Unreadable(fileName)) LoadData();
 }
 
 void BaseData::SaveData() { JsonStaticSaveAndLoad::Save(fileName, ToJson(parameters)); }

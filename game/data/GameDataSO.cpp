@@ -19,7 +19,7 @@ void GameDataSO::LoadData() {
 }
 
 void GameDataSO::LoadOnce() {
-  if (!_fileRead) ReadOwnFile();
+  if (!_fileRead || JsonStaticSaveAndLoad::Unreadable(fileName)) ReadOwnFile();
   for (BaseData* value : baseDataSoArray)
     if (value) value->LoadOnce();
 }

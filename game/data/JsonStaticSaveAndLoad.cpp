@@ -18,7 +18,7 @@ std::map<std::string, std::string, std::less<>>& Pins() {
 }
 
 // Files that are there but could not be read: writing the defaults over them would lose them.
-std::set<std::string, std::less<>>& Unreadable() {
+std::set<std::string, std::less<>>& UnreadableFiles() {
   static std::set<std::string, std::less<>> files;
   return files;
 }
@@ -37,7 +37,7 @@ void LogOutcome(const eng::FileOutcome& file) {
 
 // A file that may not be written now; recorded as failed so the batch says so.
 bool Refused(const std::string& file) {
-  if (!Unreadable().contains(file)) return false;
+  if (!UnreadableFiles().contains(file)) return false;
   const eng::Result<std::filesystem::path> path = eng::Files::PathOf(file);
   eng::SaveBatch::Record(path ? path.Value() : std::filesystem::path(), file, eng::FileWrite::Failed,
                          "it could not be read at start, and saving now would replace it with the defaults");
@@ -76,17 +76,17 @@ std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng
   const std::string file = FileOf(fileName);
   eng::Result<std::string> read = eng::Files::Read(file);
   if (read.IsNotFound()) {
-    Unreadable().erase(file);
+    UnreadableFiles().erase(file);
     return Save(fileName, data);
   }
   if (!read) {
     // Unreadable is not missing: keep the file for a later run and play on the defaults.
-    Unreadable().insert(file);
+    UnreadableFiles().insert(file);
     eng::Log::Error("Could not load " + file + ": " + read.Error() +
                     "; playing on the defaults, and the file is kept as it is");
     return TextOf(data);
   }
-  Unreadable().erase(file);
+  UnreadableFiles().erase(file);
   // Only a file that should hold an object is checked; the text for nothing is ignored by its reader.
   if (!data.is_null()) {
     eng::Result<eng::Json> parsed = eng::ParseJson(read.Value(), file);
@@ -100,7 +100,7 @@ std::string JsonStaticSaveAndLoad::LoadData(std::string_view fileName, const eng
       const std::string why = fits.Error();
       const std::string aside = file + ".corrupt";
       if (eng::Result<void> moved = eng::Files::Rename(file, aside); !moved) {
-        Unreadable().insert(file);
+        UnreadableFiles().insert(file);
         eng::Log::Error(file + " is broken (" + why + ") and could not be moved aside: " + moved.Error() +
                         "; using the defaults");
         return TextOf(data);
@@ -118,7 +118,11 @@ void JsonStaticSaveAndLoad::RemoveFile(std::string_view fileName) {
   if (eng::Result<void> removed = eng::Files::Delete(file); !removed)
     eng::Log::Error("Could not remove " + file + ": " + removed.Error());
   else
-    Unreadable().erase(file);
+    UnreadableFiles().erase(file);
+}
+
+bool JsonStaticSaveAndLoad::Unreadable(std::string_view fileName) {
+  return UnreadableFiles().contains(FileOf(fileName));
 }
 
 void JsonStaticSaveAndLoad::Pin(std::string_view fileName, std::string text) {

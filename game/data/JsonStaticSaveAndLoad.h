@@ -32,6 +32,8 @@ class JsonStaticSaveAndLoad {
   static std::string LoadData(std::string_view fileName, const eng::Json& data, const Check& check = {});
   // Deletes the file; a missing one is fine.
   static void RemoveFile(std::string_view fileName);
+  // Whether the file was there but could not be read at its last load (so it is read again, not saved).
+  static bool Unreadable(std::string_view fileName);
 
   // Saves of a pinned file write its pinned text, whatever memory holds, until
   // the pins are released: a won level's files keep the state after the win

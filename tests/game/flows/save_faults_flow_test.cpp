@@ -245,5 +245,41 @@ TEST(SaveFaults, AFullDiskIsToldAndTheFilesAreSavedOnceThereIsRoom) {
   EXPECT_EQ(Int(game, "Coin"), coin);
 }
 
+TEST(SaveFaults, AWinClosedOnTheCompleteScreenResumesOnTheNextLevelPaidOnce) {
+  FaultyDisk disk;
+  GameHarness game;
+  game.Start();
+  const int coins = Int(game, "Coin");
+  PlayToTheLastCrate(game);
+  Win(game);
+  game.Seconds(2.5f);  // the reward has flown; Continue is never pressed
+  game.Restart();      // the app closed (it saves as it quits) and opened again
+  EXPECT_EQ(Int(game, "Level"), 1);
+  EXPECT_EQ(Int(game, "LevelName"), 2);
+  EXPECT_EQ(Int(game, "Coin"), coins + 20);
+  EXPECT_EQ(game.BuiltLevel(), game.Content().Levels()->levels[1]);
+  EXPECT_TRUE(game.Logged("Using Fresh Data!"));
+}
+
+TEST(SaveFaults, AFileThatCannotBeReadAtStartIsNeverReplacedByTheDefaults) {
+  FaultyDisk disk;
+  GameHarness game;
+  game.Start();
+  game.Content().Db().Find<BaseData>("Coin")->CleanAndUpdate("555");
+  game.Quit();                                                    // saved
+  disk.faulty.FailAlways(eng::FileCall::Open, EIO, "Coin.json");  // a bad sector under one file
+  game.Start();
+  SaveHealth::Reset();
+  EXPECT_EQ(Int(game, "Coin"), 100) << "played on the default";
+  EXPECT_FALSE(JsonManager::Instance()->SaveData().Ok());
+  EXPECT_EQ(SaveHealth::Unsaved().count("Coin.json"), 1u);
+  EXPECT_NE(FilesIn(disk, game.DataDir())["Coin.json"].find("555"), std::string::npos) << "kept as it was";
+  // Once it can be read, the next scene start reads it, and it saves as usual from then on.
+  disk.faulty.Disarm();
+  JsonManager::Instance()->LoadUnread();
+  EXPECT_EQ(Int(game, "Coin"), 555);
+  EXPECT_TRUE(JsonManager::Instance()->SaveData().Ok());
+}
+
 }  // namespace
 }  // namespace mk
