@@ -50,6 +50,7 @@ void JsonManager::OnApplicationPause(bool paused) {
 }
 
 void JsonManager::OnApplicationQuit() {
+  QuitSaving.Raise();
   if (otoSave) SaveData();
   JsonStaticSaveAndLoad::ReleasePins();
   ForEachContainer([](GameDataSO& container) { container.LoadBackupData(); });

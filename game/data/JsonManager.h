@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/io/SaveBatch.h"
 #include "game/data/GameDataSO.h"
@@ -16,6 +17,10 @@ namespace mk {
 
 class JsonManager : public eng::SingleInstance<JsonManager> {
  public:
+  // Raised as the app quits, before its save: amounts still on their way (rewards flying to a
+  // counter) are credited here, so the save holds them and nothing lands on the defaults after it.
+  static inline eng::Event<> QuitSaving;
+
   // Every set container in list order, then every level; logs "All Files Loaded!".
   void LoadData();
   // As LoadData, but reads only files not read yet in this run (the content

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "game/data/JsonManager.h"
 #include "game/data/PrefabCreatorScript.h"
 #include "game/data/PrefabData.h"
 #include "game/economy/CollectableCreatorUi.h"
@@ -58,6 +59,13 @@ void Collectable::GiveReward() {
     MonetizationManager::Deliver(collectableData, amount);  // nowhere to fly: the amount still arrives
   collectableData.reset();                                  // handed over
   eng::Destroy(&GetGameObject());
+}
+
+void Collectable::OnEnable() {
+  _quitting = JsonManager::QuitSaving.Subscribe([this] {
+    if (collectableData) MonetizationManager::SettleBeforeQuitSave(*collectableData, amount);
+    collectableData.reset();
+  });
 }
 
 void Collectable::OnDestroy() {

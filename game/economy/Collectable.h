@@ -3,6 +3,8 @@
 // flying to the kind's counter.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -29,6 +31,9 @@ class Collectable : public eng::Component, public ICollectable {
   void Awake() override;
   // Gone before it was collected: the amount is still credited.
   void OnDestroy() override;
+  // The amount is credited before the quit-time save instead (JsonManager::QuitSaving).
+  void OnEnable() override;
+  void OnDisable() override { _quitting.Reset(); }
   // Keeps the record and shows its kind's model.
   void SetData(std::shared_ptr<EventData> newCollectableData);
   void SetAmount(int value) { amount = value; }
@@ -39,6 +44,9 @@ class Collectable : public eng::Component, public ICollectable {
   virtual void Activate() {}
   // Hands the amount to a UI collectable at this place and goes.
   virtual void GiveReward();
+
+ private:
+  eng::Subscription _quitting;
 };
 
 }  // namespace mk

@@ -2,6 +2,8 @@
 // its amount on arrival.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -22,6 +24,12 @@ class CollectableForUi : public eng::Component {
   virtual void Activate(bool doScale) { (void)doScale; }
   // Gone before it arrived (a scene switch, a quit): the amount is still credited.
   void OnDestroy() override;
+  // The amount is credited before the quit-time save instead (JsonManager::QuitSaving).
+  void OnEnable() override;
+  void OnDisable() override { _quitting.Reset(); }
+
+ private:
+  eng::Subscription _quitting;
 };
 
 }  // namespace mk

@@ -8,6 +8,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/BaseData.h"
+#include "game/data/JsonManager.h"
 #include "game/data/MathFormulas.h"
 #include "game/data/PrefabData.h"
 #include "game/data/UiPrefabData.h"
@@ -81,6 +82,17 @@ void MonetizationManager::SettleUnarrived(EventData& eventData, int amount) {
   if (!eventData.saveInPrefabData || amount == 0) return;  // goal progress ends with its level
   Give(eventData, amount);
   if (BaseData* balance = Balance(eventData)) balance->SaveData();
+}
+
+void MonetizationManager::SettleBeforeQuitSave(EventData& eventData, int amount) {
+  if (eventData.saveInPrefabData && amount != 0) Give(eventData, amount);
+}
+
+void MonetizationManager::OnEnable() {
+  _quitting = JsonManager::QuitSaving.Subscribe([this] {
+    for (Unsent& reward : _unsent)
+      if (reward.data) SettleBeforeQuitSave(*reward.data, std::exchange(reward.left, 0));
+  });
 }
 
 void MonetizationManager::OnDestroy() {

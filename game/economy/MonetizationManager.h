@@ -25,6 +25,9 @@ class PrefabData;
 class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
  public:
   void Awake() override { _rewardsDic.clear(); }
+  // Credits the rewards not yet sent when the app quits, before its save.
+  void OnEnable() override;
+  void OnDisable() override { _quitting.Reset(); }
   // Pieces not yet on their way are credited: a scene switch or quit mid-reward loses nothing.
   void OnDestroy() override;
 
@@ -42,6 +45,8 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
   // A currency amount whose flight was cut short (its object is going):
   // credited now and its value saved, so the player keeps it.
   static void SettleUnarrived(EventData& eventData, int amount);
+  // The same without saving, for the quit-time save that follows (JsonManager::QuitSaving).
+  static void SettleBeforeQuitSave(EventData& eventData, int amount);
 
   // Where a carried amount lands at the end of its flight: Give, unless the
   // record was forgotten meanwhile.
@@ -73,6 +78,7 @@ class MonetizationManager : public eng::SingleInstance<MonetizationManager> {
   std::map<const PrefabData*, std::vector<DataMove>> _rewardsDic;
   std::list<Unsent> _unsent;              // rewards whose pieces are still being made
   std::set<const EventData*> _forgotten;  // compared, never read
+  eng::Subscription _quitting;
 };
 
 }  // namespace mk

@@ -155,6 +155,9 @@ TEST(SaveFaults, AFaultAnywhereInASavePointLosesNothingAndIsReportedTruly) {
   RecordProperty("trials", static_cast<int>(trials.size()));
 }
 
+// What the first level's win pays: its 20 coins and the harvest festival's 25 (it runs from the first start).
+constexpr int kWinPays = 45;
+
 // One crate short of the goal, so the next one wins.
 void PlayToTheLastCrate(GameHarness& game) {
   game.Seconds(0.5f);
@@ -206,7 +209,7 @@ TEST(SaveFaults, AWinCutShortByAFaultAndAKillIsKeptWholeOrNotAtAll) {
     } else {
       EXPECT_EQ(level, 1);
       EXPECT_EQ(Int(game, "LevelName"), 2);
-      EXPECT_EQ(Int(game, "Coin"), coins + 20) << "the reward is paid exactly once";
+      EXPECT_EQ(Int(game, "Coin"), coins + kWinPays) << "the reward is paid exactly once";
       EXPECT_EQ(game.BuiltLevel(), game.Content().Levels()->levels[1]);
     }
   }
@@ -256,7 +259,7 @@ TEST(SaveFaults, AWinClosedOnTheCompleteScreenResumesOnTheNextLevelPaidOnce) {
   game.Restart();      // the app closed (it saves as it quits) and opened again
   EXPECT_EQ(Int(game, "Level"), 1);
   EXPECT_EQ(Int(game, "LevelName"), 2);
-  EXPECT_EQ(Int(game, "Coin"), coins + 20);
+  EXPECT_EQ(Int(game, "Coin"), coins + kWinPays);
   EXPECT_EQ(game.BuiltLevel(), game.Content().Levels()->levels[1]);
   EXPECT_TRUE(game.Logged("Using Fresh Data!"));
 }
