@@ -76,6 +76,7 @@ void GameContent::Reboot() {
   const std::vector<GameDataSO*> containers = _db.All<GameDataSO>();
   for (BaseData* value : values) value->Restart();
   for (GameDataSO* container : containers) container->Restart();
+  eng::Files::FinishInterruptedSave();  // as Wake: before any file is read
   // The order Wake reads them in: values first, so containers find them loaded.
   for (BaseData* value : values) value->LoadOnce();
   for (GameDataSO* container : containers) container->LoadOnce();
