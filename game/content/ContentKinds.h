@@ -78,6 +78,8 @@ void RegisterUnitActionKinds(ContentKinds& kinds);
 void RegisterSupplyKinds(ContentKinds& kinds);
 // The timed events.
 void RegisterTimedEventKinds(ContentKinds& kinds);
+// The wave packs and enemy paths of tower-defence levels.
+void RegisterDefenseKinds(ContentKinds& kinds);
 
 class TemplateRegistry;
 // Reports every object template a level mode or catalogue entry names that `registry` lacks.

@@ -118,6 +118,7 @@ ContentKinds StandardContentKinds() {
   RegisterUnitActionKinds(kinds);
   RegisterSupplyKinds(kinds);
   RegisterTimedEventKinds(kinds);
+  RegisterDefenseKinds(kinds);
   return kinds;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "game/content/ContentFields.h"
 #include "game/content/ContentKinds.h"
+#include "game/defense/EnemyPathsSO.h"
+#include "game/defense/WavePackSO.h"
 #include "game/content/GridMapReader.h"
 #include "game/data/CellData.h"
 #include "game/data/DiceSO.h"
@@ -108,6 +110,8 @@ void ResolveLevel(const DeferredSteps& later, LevelSO& level, const AssetReader&
     m.Finish();
   });
   level.levelCompleteRewards = ReadAmounts(f, "levelCompleteRewards");
+  level.wavePack = f.Ref<WavePackSO>("wavePack", "wave pack");
+  level.enemyPaths = f.Ref<EnemyPathsSO>("enemyPaths", "enemy paths");
   if (auto g = f.Object("grid")) {
     ReadGridMap(later, level, *g);
     g->Finish();

@@ -14,7 +14,9 @@
 namespace mk {
 
 class AssetDatabase;
+class EnemyPathsSO;
 class LevelSettingSO;
+class WavePackSO;
 
 class LevelSO : public GameDataSO {
  public:
@@ -26,6 +28,9 @@ class LevelSO : public GameDataSO {
   std::vector<MissionData> levelCompleteMission;
   std::vector<EventData> levelCompleteRewards;
   GridSettings gridSettings;
+  // Tower-defence levels: the waves and the enemies' paths beside the board.
+  const WavePackSO* wavePack = nullptr;
+  const EnemyPathsSO* enemyPaths = nullptr;
   // Where goal items are looked up by name when a saved board is read.
   const AssetDatabase* catalogue = nullptr;
 

@@ -26,6 +26,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSettingsManager.h"
 #include "game/level/SceneManageTool.h"
+#include "game/scenes/DefenseSceneParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameScreens.h"
 #include "game/scenes/LiveEventSceneParts.h"
@@ -126,6 +127,7 @@ const std::vector<ManifestEntry>& GameSceneManifest() {
              "LevelCreateManager");
        }},
       {"LevelDataManager", &Progression},
+      {"WaveManager", &AddDefenseSceneManagers},
       {"DragAndDropManager", &Input},
       {"FeedbackController", [](const GameSceneObjects&) { BuildFeedbackController(); }},
       {"Confetti",

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/scenes/DefenseSceneParts.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LiveEventSceneParts.h"
 #include "game/ui/ComboUi.h"
@@ -26,6 +27,7 @@ void AddGameSceneScreens(const GameSceneObjects& made) {
   BuildTimedEventTabs(made.canvas);
   BuildComboUi(made.canvas);  // under the popups
   BuildDropRefusedNotice(made.canvas);
+  AddDefenseSceneUi(made);
   BuildLevelFailUi(made.canvas);
   BuildLevelCompleteUi(made.canvas);
   BuildSettingsUi(made.canvas);

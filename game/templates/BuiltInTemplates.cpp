@@ -1,6 +1,7 @@
 // Every template the game ships. Each family of templates registers itself here.
 #include "game/data/TemplateRegistry.h"
 #include "game/templates/CellTemplates.h"
+#include "game/templates/DefenseTemplates.h"
 #include "game/templates/EconomyTemplates.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
@@ -13,6 +14,7 @@ namespace mk {
 
 void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
+  RegisterDefenseTemplates(registry);
   RegisterEconomyTemplates(registry);
   RegisterItemTemplates(registry);
   RegisterLevelTemplates(registry);

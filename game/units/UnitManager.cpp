@@ -34,7 +34,8 @@ const PrefabData* UnitManager::GetUnit(GetTypeForUnit type) {
     case GetTypeForUnit::InBoardWithLootCalc:
       return GetRandomBoardUnitWithLootCalc();
     case GetTypeForUnit::InWave:
-      eng::Log::Warning("GetUnit: no wave manager in this game yet; picking from the level's unit pack");
+      if (WaveSource) return WaveSource();
+      eng::Log::Warning("GetUnit: no wave manager in this scene; picking from the level's unit pack");
       return GetRandomUnit();
     case GetTypeForUnit::InOrder:
       return GetOrderUnit();

@@ -2,6 +2,7 @@
 // kind a slot, pack or filler receives.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/SingleInstance.h"
@@ -38,6 +39,8 @@ class UnitManager : public eng::SingleInstance<UnitManager> {
   std::vector<const PrefabData*> GetRandomBoardUnitList() const;
   // Forgets the board list and the previous pick.
   void Clear();
+  // Where the kind InWave comes from (the wave manager, in tower-defence levels); empty: none.
+  static inline std::function<const PrefabData*()> WaveSource;
 
   const std::vector<eng::Ref<Unit>>& Units() const { return _units; }
 

@@ -53,11 +53,11 @@ const BrokenCase kCases[] = {
      {"content/a.json: [0].kind: missing; one of DataSO, LevelDataSO, ScoreDataSo, MonetizationDataSo, "
       "GameEvent, UnitData, "
       "CellData, UiPrefabData, DiceSO, PrefabDataPackSO, GridEditorDataSO, LevelSettingSO, LevelSO, "
-      "LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, TimeDataSO",
+      "LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, TimeDataSO, WavePackSO, EnemyPathsSO",
       "content/a.json: [1].kind: unknown kind 'Widget'; one of DataSO, LevelDataSO, ScoreDataSo, "
       "MonetizationDataSo, GameEvent, UnitData, CellData, UiPrefabData, DiceSO, PrefabDataPackSO, "
       "GridEditorDataSO, LevelSettingSO, LevelSO, LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, "
-      "TimeDataSO",
+      "TimeDataSO, WavePackSO, EnemyPathsSO",
       "content/a.json: [2].name: missing; every asset needs a name unique within its kind",
       "content/a.json: [3]: expected an asset object, got 7",
       "content/a.json: [4].name: cannot name a save file: unsafe file name '../escape.json': file names may "
@@ -103,6 +103,19 @@ const BrokenCase kCases[] = {
       "content/d.json: [3]: missing 'baseDataSoArray'; it must list 'FakeLevel'",
       "content/d.json: [3]: missing 'baseDataSoArray'; it must list 'LevelName'",
       "content/d.json: [3]: save file 'Level_Data.json' is also written by content/d.json: [1]"}},
+    {"DefenseLimits",
+     {{"w.json", std::string(R"([{"kind": "UnitData", "name": "Fox", )") + kUnit + R"(},
+                     {"kind": "WavePackSO", "name": "Waves", "towerOrderList": [{"units": ["Fox"]}],
+                      "enemyWaves": [{"newWave": [{"waveUnits": [{"unit": "Fox", "spawnAmount": 2}]}]},
+                                     {"newWave": [{"waveUnits": [{"unit": "Wolf"}]}]}]},
+                     {"kind": "EnemyPathsSO", "name": "Paths", "leftPaths": [[[0, 0, 0], [1, 0, 0]], [[0, 0, 0]]],
+                      "leftTwoPaths": [[[0, 0, 0], [1, 0, 0]], [[0, 0, 0], [2, 0, 0]]],
+                      "rightPaths": [[[0, 0, 0], [1, 0, 0]], [[0, 0, 0], [2, 0, 0]]]}])"}},
+     {"content/w.json: [2].leftPaths[1]: a path is a list of at least two points [x, y, z]",
+      "content/w.json: [2].rightTwoPaths: holds 0 paths; every group needs at least two",
+      "content/w.json: [1].enemyWaves[1].newWave[0].waveUnits[0].unit: no enemy (a UnitData) 'Wolf'",
+      "content/w.json: [1].towerOrderList: has 1 entries for 2 waves; give every wave the towers placed before "
+      "it"}},
     {"MergeLineLoops",
      {{"u.json", std::string(R"([{"kind": "UnitData", "name": "A", "evolutionPrefabData": "B", )") + kUnit +
                      R"(}, {"kind": "UnitData", "name": "B", "evolutionPrefabData": "A", )" + kUnit + "}]"}},

@@ -6,7 +6,9 @@
 #include "game/data/CellData.h"
 #include "game/data/PrefabDataPackSO.h"
 #include "game/data/UnitData.h"
+#include "game/defense/WavePackSO.h"
 #include "game/level/LevelCollectorSO.h"
+#include "game/level/LevelSO.h"
 #include "game/level/LevelSettingSO.h"
 
 namespace mk {
@@ -19,8 +21,14 @@ TEST(ShippedContent, ValidatesAndHoldsTheFarm) {
   ASSERT_TRUE(report.Ok());
 
   // Merge lines: start at units nothing merges into; each must run five levels or more.
+  // Towers run three levels; enemies and turrets merge into nothing.
+  const auto defense = [](const UnitData* u) {
+    const std::string& t = u->unitPrefab.name;
+    return t == "Tower" || t == "Enemy" || t == "ItemModel";
+  };
   std::vector<const UnitData*> starts;
   for (const UnitData* u : db.All<UnitData>()) {
+    if (defense(u)) continue;
     bool reached = false;
     for (const UnitData* other : db.All<UnitData>()) reached = reached || other->evolutionPrefabData == u;
     if (!reached) starts.push_back(u);
@@ -59,6 +67,8 @@ TEST(ShippedContent, LevelsAreListedAndTheirGoalsReachable) {
     SCOPED_TRACE(level->Name());
     ASSERT_NE(level->levelSettingSO, nullptr);
     EXPECT_FALSE(level->levelSettingSO->levelStartAction.Empty());
+    // Tower-defence levels are won by their last wave, not by goals.
+    if (level->wavePack) continue;
     EXPECT_FALSE(level->levelCompleteMission.empty());
     EXPECT_FALSE(level->levelCompleteRewards.empty());
     const GridSettings& grid = level->gridSettings;
@@ -74,6 +84,41 @@ TEST(ShippedContent, LevelsAreListedAndTheirGoalsReachable) {
     }
   }
   EXPECT_GE(tallest, 10) << "a board tall enough for its bottom rows to clear";
+}
+
+// At least three tower-defence levels, each with more waves than the one before, between merge levels;
+// three enemy kinds and three tower lines of three levels.
+TEST(ShippedContent, TowerDefenceLevelsRiseInWavesBetweenMergeLevels) {
+  AssetDatabase db;
+  ASSERT_TRUE(LoadContent(MERGEKEEP_SOURCE_DIR "/content", StandardContentKinds(), db).Ok());
+  const LevelCollectorSO* list = db.Find<LevelCollectorSO>("LevelCollector");
+  ASSERT_NE(list, nullptr);
+  int defenseLevels = 0, lastWaves = 0;
+  for (std::size_t i = 0; i < list->levels.size(); ++i) {
+    const LevelSO* level = list->levels[i];
+    if (!level->wavePack) continue;
+    SCOPED_TRACE(level->Name());
+    ++defenseLevels;
+    EXPECT_GT(level->wavePack->WaveCount(), lastWaves);
+    lastWaves = level->wavePack->WaveCount();
+    ASSERT_GT(i, 0u);
+    EXPECT_EQ(list->levels[i - 1]->wavePack, nullptr) << "a merge level comes before it";
+    EXPECT_NE(level->enemyPaths, nullptr);
+  }
+  EXPECT_GE(defenseLevels, 3);
+  int enemies = 0, lines = 0;
+  for (const UnitData* u : db.All<UnitData>()) {
+    enemies += u->unitPrefab.name == "Enemy";
+    if (u->unitPrefab.name != "Tower") continue;
+    bool reached = false;
+    for (const UnitData* other : db.All<UnitData>()) reached = reached || other->evolutionPrefabData == u;
+    if (reached) continue;
+    int levels = 0;
+    for (const PrefabData* at = u; at; at = dynamic_cast<const UnitData*>(at)->evolutionPrefabData) ++levels;
+    lines += levels >= 3;
+  }
+  EXPECT_GE(enemies, 3);
+  EXPECT_GE(lines, 3);
 }
 
 }  // namespace

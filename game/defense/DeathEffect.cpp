@@ -1,0 +1,13 @@
+#include "game/defense/DeathEffect.h"
+
+#include "game/templates/PrefabCreatorScript.h"
+#include "game/ui/FeedbackController.h"
+
+namespace mk {
+
+void DeathEffect::Play(eng::Vec3 where, const PrefabData* entry) const {
+  if (!deathParticlePrefab.Empty()) PrefabCreatorScript::CreateInPosition(deathParticlePrefab, where, entry);
+  if (destroyFeedback) FeedbackController::Instance()->Play(*destroyFeedback);
+}
+
+}  // namespace mk
