@@ -188,6 +188,7 @@ void WaveManager::SetPathToUnit(Unit* unit) {
     eng::Log::Error("WaveManager: no enemy paths; give the level its paths");
   }
   if (enemy) enemy->Active();
+  EnemySpawned.Raise(unit);
 }
 
 void WaveManager::EnemyDeath(Unit* unit) {

@@ -26,6 +26,9 @@ class WaveManager : public eng::SingleInstance<WaveManager> {
   };
   static constexpr float kSpawnRadius = 6.f;
 
+  // Each enemy once it walks (tests, the bot and tools follow the wave through it).
+  eng::Event<Unit*> EnemySpawned;
+
   const WavePackSO* levelWavePack = nullptr;
   BaseData* waveData = nullptr;           // Value: wave id; TotalValue: waves
   BaseData* waveEnemyData = nullptr;      // Value: enemies gone; TotalValue: enemies of the wave

@@ -42,14 +42,14 @@ void BuildWaveScreens(eng::RectTransform* canvas) {
   eng::BuildScope scope;
   eng::RectTransform* root = nullptr;
 
-  // The placement phase sits low, above the slots, so the board stays in view.
+  // The placement phase sits under the slots, so the board stays in view.
   auto* placement = Holder<WaveStartUI>("WaveStartUI", canvas, root);
-  eng::RectTransform* card = Banner(root, 0.3f, kCream, kGreen, {760.f, 150.f});
+  eng::RectTransform* card = Banner(root, 0.065f, kCream, kGreen, {760.f, 150.f});
   placement->placeText = Label(Stretch("Place", card), kInk, 64.f);
   placement->placeText->Value = "Place your towers";
   root->GetGameObject().SetActive(false);
 
-  auto* alert = Holder<WaveComingAlertUI>("WaveComingAlertUI", canvas, root);
+  Holder<WaveComingAlertUI>("WaveComingAlertUI", canvas, root);
   card = Banner(root, 0.62f, kAlertRed, kCream, {820.f, 190.f});
   Label(Stretch("Alert", card), kWhite, 84.f)->Value = "Wave incoming!";
 
