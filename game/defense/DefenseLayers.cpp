@@ -1,5 +1,8 @@
 #include "game/defense/DefenseLayers.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "game/input/UnitBaseMovement.h"
@@ -28,7 +31,7 @@ const LayerSet& Layers() {
   // A crowd of enemies never meets itself, so a world without that rule has not been set up.
   if (eng::Physics::GetIgnoreLayerCollision(set.enemy, set.enemy)) return set;
   const LayerSet& s = set;
-  const std::pair<int, std::initializer_list<int>> meets[] = {
+  const std::pair<int, std::vector<int>> meets[] = {
       {s.enemy, {s.enemyFinder, s.enemyShot, s.base}},
       {s.tower, {s.towerFinder, s.towerShot}},
       {s.obstacles, {s.enemyShot, s.towerShot}},
