@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "game/grid/GridState.h"
+#include "game/rules/GridState.h"
 #include "game/level/WorkAction.h"
 
 namespace mk {

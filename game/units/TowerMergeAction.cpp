@@ -1,49 +1,27 @@
 #include "game/units/TowerMergeAction.h"
 
-#include <algorithm>
-
 #include "game/data/UnitData.h"
 #include "game/grid/GridCanClose.h"
 #include "game/grid/GridCell.h"
+#include "game/grid/GridManager.h"
 #include "game/grid/GridSlotControl.h"
+#include "game/rules/TowerRules.h"
 #include "game/ui/ComboUi.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitCreator.h"
 
 namespace mk {
-namespace {
-
-// The cell's first unit when the cell holds one equal to `like`.
-Unit* EqualUnitOn(GridCell* cell, const Unit& like) {
-  if (!cell || cell->GetGridState() != GridState::Unit) return nullptr;
-  Unit* unit = cell->GetBaseUnit();
-  return unit && unit->GetUnitSo() && unit->GetUnitSo() == like.GetUnitSo() ? unit : nullptr;
-}
-
-bool Contains(const std::vector<Unit*>& list, const Unit* unit) {
-  return std::find(list.begin(), list.end(), unit) != list.end();
-}
-
-}  // namespace
-
 std::vector<Unit*> TowerMergeAction::FindSameUnits(GridCell& baseCell) {
+  GridManager* grid = GridManager::Instance();
+  const auto busy = [grid](GridPosition p) {
+    GridCell* cell = grid->GetGridCellAtGridPosition(p);
+    Unit* unit = cell ? cell->GetBaseUnit() : nullptr;
+    return unit && unit->isOnAction;
+  };
   std::vector<Unit*> found;
-  Unit* base = baseCell.GetBaseUnit();
-  if (!base) return found;
-  found.push_back(base);
-  for (GridCell* n : GridSlotControl::GetNeighborGridCell(baseCell)) {
-    Unit* u = EqualUnitOn(n, *base);
-    if (!u) continue;
-    if (!u->isOnAction && !Contains(found, u)) found.push_back(u);
-    for (GridCell* m : GridSlotControl::GetNeighborGridCell(*n)) {
-      if (m == &baseCell) continue;
-      Unit* v = EqualUnitOn(m, *base);
-      // A tower two steps away joins only through a free tower between.
-      if (v && !Contains(found, v) && !u->isOnAction) found.push_back(v);
-    }
-  }
-  std::erase_if(found, [](const Unit* u) { return u->isOnAction; });
+  for (GridPosition p : rules::TowerMergeGroup(grid->Board(), baseCell.GetGridPosition(), busy))
+    if (Unit* unit = grid->GetGridCellAtGridPosition(p)->GetBaseUnit()) found.push_back(unit);
   return found;
 }
 
@@ -57,7 +35,7 @@ void TowerMergeAction::ActionPlay() {
   const std::vector<Unit*> kept = FindSameUnits(*BaseGridCell);
   _findUnits.assign(kept.begin(), kept.end());
   _totalCount = static_cast<int>(kept.size());
-  if (_totalCount < kMergeCount) {
+  if (_totalCount < rules::kTowerMergeCount) {
     ActionEnd();
     return;
   }

@@ -17,10 +17,7 @@ class Unit;
 class TowerMergeAction : public UnitAction {
  public:
   static constexpr const char* TemplateName = "TowerMergeAction";
-  static constexpr int kMergeCount = 3;
-
-  // The base cell's tower first, then equal towers beside it and beside those (not through busy
-  // ones), each once; busy towers are left out of the result.
+  // The towers of the base cell's merge group (rules::TowerMergeGroup), base first.
   static std::vector<Unit*> FindSameUnits(GridCell& baseCell);
 
  protected:
