@@ -18,12 +18,30 @@
 #include "game/grid/GridSystem.h"
 #include "game/input/UnitBaseMovement.h"
 #include "game/input/UnitDragMovement.h"
+#include "game/supply/PlacementCreator.h"
+#include "game/supply/PlacementSlotController.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/UserInterface.h"
 
 namespace mk {
 namespace {
+
+// Slot I of a tower-defence level's timer slots (left to right, as laid out); none without them.
+std::optional<eng::Vec3> TimerSlotPlace(int i, std::string& error) {
+  if (!PlacementSlotController::HasInstance()) return std::nullopt;
+  const std::vector<PlacementCreator*> slots = PlacementSlotController::Instance()->Slots();
+  if (slots.empty()) return std::nullopt;
+  if (i < 0 || i >= static_cast<int>(slots.size())) {
+    error =
+        "no slot " + std::to_string(i) + " (the level has " + std::to_string(slots.size()) + " timer slots)";
+    return std::nullopt;
+  }
+  const PlacementCreator* slot = slots[static_cast<std::size_t>(i)];
+  const eng::GameObject* stay = slot->stayPos.Get();
+  return (stay ? stay->GetTransform().Position() : slot->GetTransform().Position()) +
+         eng::Vec3{0.f, 0.4f, 0.f};
+}
 
 // Numbers separated by commas; nothing when any is not a number or the count differs.
 std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count) {
@@ -140,6 +158,7 @@ std::optional<eng::Vec3> PlaceWorldPoint(const BoardPlace& place, std::string& e
     }
     case BoardPlace::Kind::Slot: {
       const int i = static_cast<int>(place.values.x);
+      if (auto timer = TimerSlotPlace(i, error); timer || !error.empty()) return timer;
       if (!UnitPlacementSlot::HasInstance() || !UnitPlacementSlot::Instance()->placementSlotParent) {
         error = "this level has no placement slots";
         return std::nullopt;

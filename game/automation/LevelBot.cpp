@@ -1,5 +1,10 @@
 #include "game/automation/LevelBot.h"
 
+#include "game/automation/DefenseBot.h"
+#include "game/data/BaseData.h"
+#include "game/data/MathFormulas.h"
+#include "game/defense/WaveManager.h"
+
 #include <random>
 #include <vector>
 
@@ -122,8 +127,15 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
     }
     const GridSystem* board = GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
     Move move;
-    if (board)
+    const bool defense = IsDefenseLevel();
+    if (board && defense) {
+      const TowerDrop drop = ChooseTowerDrop(*board, random);
+      move = {drop.offer, nullptr, drop.target, drop.score};
+      // A wave plays out by itself: waiting for it is not being stuck.
+      if (!move.target && WaveRunning()) idleFrames = 0;
+    } else if (board) {
       move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, random) : ChooseTap(*board, random);
+    }
     // Nothing to merge or place for a second: buy what the level sells.
     if (!move.target && idleFrames >= 60)
       if (CanBuyControl* tag = AffordableTag())
@@ -160,10 +172,22 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
     game.Frames(2);
   }
   run.gameSeconds = elapsed();
+  const bool defense = IsDefenseLevel();
+  if (defense) {
+    const WaveManager* waves = WaveManager::Instance();
+    // A won level has put its wave id back to the start: it reached every wave.
+    run.wavesReached =
+        game.Outcome() == LevelOutcome::Complete ? waves->WaveCount() : waves->GetCurrentWaveId() + 1;
+    if (const BaseData* health = game.Content().Db().Find<BaseData>("BaseHealth"))
+      run.baseHealth = MathFormulas::GetIntFromString(health->parameters.Value);
+  }
   if (run.ending.empty()) {
     const LevelOutcome outcome = game.Outcome();
     run.won = outcome == LevelOutcome::Complete;
-    run.ending = run.won ? "won" : game.Logged("Time Over!") ? "time over" : "out of moves";
+    run.ending = run.won                     ? "won"
+                 : defense                   ? "base fell"
+                 : game.Logged("Time Over!") ? "time over"
+                                             : "out of moves";
   }
   return run;
 }

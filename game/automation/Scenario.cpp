@@ -46,6 +46,15 @@ class Reader {
     out = *place;
     return true;
   }
+  // A whole number of 0 or more, when present.
+  bool Count(const char* key, std::optional<int>& out) {
+    if (!Has(key)) return true;
+    const eng::Json& v = _json[key];
+    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 1000000)
+      return Fail(Path(key), "expected a whole number of 0 or more, " + Got(v));
+    out = v.get<int>();
+    return true;
+  }
   bool Bool(const char* key, bool& out) {
     if (!Has(key)) return true;
     if (!_json[key].is_boolean()) return Fail(Path(key), "expected true or false, " + Got(_json[key]));
@@ -156,7 +165,16 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
       return r.Fail(r.Path("is"), "expected complete, failed or playing, got \"" + is + "\"");
     return true;
   }
-  return r.Fail(r.Path("expect"), "expected cell, data, screen, log or level, got \"" + what + "\"");
+  if (what == "wave") {
+    if (!r.OnlyKeys({"expect", "id", "baseHealth", "enemiesAlive"})) return false;
+    if (!r.Count("id", step.waveId) || !r.Count("baseHealth", step.baseHealth) ||
+        !r.Count("enemiesAlive", step.enemiesAlive))
+      return false;
+    if (!step.waveId && !step.baseHealth && !step.enemiesAlive)
+      return r.Fail(r.Path("id"), "a wave check needs id, baseHealth, enemiesAlive or more of them");
+    return true;
+  }
+  return r.Fail(r.Path("expect"), "expected cell, data, screen, log, level or wave, got \"" + what + "\"");
 }
 
 bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {

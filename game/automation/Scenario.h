@@ -20,7 +20,7 @@ namespace mk {
 
 struct ScenarioStep {
   // "level", "wait", "press", "move", "release", "drag", "tap", "debug", "screenshot", "restart",
-  // or a check: "expect cell", "expect data", "expect screen", "expect log", "expect level".
+  // or a check: "expect cell", "expect data", "expect screen", "expect log", "expect level", "expect wave".
   std::string kind;
   int levelId = -1;  // level: by id, or by name
   std::string levelName;
@@ -35,6 +35,7 @@ struct ScenarioStep {
   UINames screen = UINames::Coin;
   bool yes = true;  // screen open / log line seen
   LevelOutcome outcome = LevelOutcome::Playing;
+  std::optional<int> waveId, baseHealth, enemiesAlive;  // expect wave
 };
 
 struct Scenario {

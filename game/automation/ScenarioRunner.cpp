@@ -9,7 +9,9 @@
 #include "engine/io/Json.h"
 #include "game/automation/ScreenNames.h"
 #include "game/data/BaseData.h"
+#include "game/data/MathFormulas.h"
 #include "game/data/UnitData.h"
+#include "game/defense/WaveManager.h"
 #include "game/grid/GridCell.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridSystem.h"
@@ -24,6 +26,26 @@ std::string List(const std::vector<std::string>& names) {
   std::string out = "[";
   for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
   return out + "]";
+}
+
+// The wave id, the base's health and the enemies alive, each when the step names it.
+std::string CheckWave(GameSession& game, const ScenarioStep& step) {
+  const WaveManager* waves = WaveManager::HasInstance() ? WaveManager::Instance() : nullptr;
+  if (!waves || !waves->levelWavePack) return "wave: expected a tower-defence level, found none playing";
+  const auto differs = [](const char* what, int expected, int found) {
+    return std::string("wave ") + what + ": expected " + std::to_string(expected) + ", found " +
+           std::to_string(found);
+  };
+  if (step.waveId && waves->GetCurrentWaveId() != *step.waveId)
+    return differs("id", *step.waveId, waves->GetCurrentWaveId());
+  if (step.baseHealth) {
+    const BaseData* health = game.Content().Db().Find<BaseData>("BaseHealth");
+    const int found = health ? MathFormulas::GetIntFromString(health->parameters.Value) : 0;
+    if (found != *step.baseHealth) return differs("baseHealth", *step.baseHealth, found);
+  }
+  if (step.enemiesAlive && waves->AliveEnemies() != *step.enemiesAlive)
+    return differs("enemiesAlive", *step.enemiesAlive, waves->AliveEnemies());
+  return {};
 }
 
 // Empty when the check holds; otherwise "<check>: expected <a>, found <b>".
@@ -80,6 +102,7 @@ std::string Check(GameSession& game, const ScenarioStep& step) {
     return "log line " + Quoted(step.text) + ": expected " + (step.yes ? "seen" : "not seen") + ", found " +
            (seen ? "seen" : "not seen");
   }
+  if (step.kind == "expect wave") return CheckWave(game, step);
   // expect level
   const LevelOutcome found = game.Outcome();
   if (found == step.outcome) return {};

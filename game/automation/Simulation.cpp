@@ -94,7 +94,9 @@ eng::Json PlayTask(GameSession& game, const SimulationOptions& options, const Ru
           {"won", run.won},
           {"ending", run.ending},
           {"moves", run.moves},
-          {"gameSeconds", run.gameSeconds}};
+          {"gameSeconds", run.gameSeconds},
+          {"wavesReached", run.wavesReached},
+          {"baseHealth", run.baseHealth}};
 }
 
 // Plays every `stride`-th task from `first`, one result line each.
@@ -140,7 +142,7 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
   }
 
   SimulationReport report;
-  std::vector<std::vector<double>> moves, seconds;  // per level, in run order
+  std::vector<std::vector<double>> moves, seconds, waves, health;  // per level, in run order
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     const std::vector<std::string>& share = lines[i % jobs];
     const std::size_t at = i / jobs;
@@ -156,6 +158,8 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
       report.levels.back().runs = options.runs;
       moves.emplace_back();
       seconds.emplace_back();
+      waves.emplace_back();
+      health.emplace_back();
     }
     LevelReport& level = report.levels.back();
     level.name = run["name"].get<std::string>();
@@ -164,10 +168,18 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
     moves.back().push_back(run["moves"].get<int>());
     seconds.back().push_back(run["gameSeconds"].get<double>());
     report.gameSeconds += run["gameSeconds"].get<double>();
+    // Tower-defence runs reach a wave (1 = the first); other levels report none.
+    if (const int reached = run["wavesReached"].get<int>(); reached > 0) {
+      level.defense = true;
+      waves.back().push_back(reached);
+      health.back().push_back(run["baseHealth"].get<int>());
+    }
   }
   for (std::size_t l = 0; l < report.levels.size(); ++l) {
     report.levels[l].moves = Spread::Of(moves[l]);
     report.levels[l].gameSeconds = Spread::Of(seconds[l]);
+    report.levels[l].wavesReached = Spread::Of(waves[l]);
+    report.levels[l].baseHealth = Spread::Of(health[l]);
   }
   return report;
 }
@@ -188,14 +200,19 @@ eng::Json ReportJson(const SimulationReport& report) {
   for (const LevelReport& l : report.levels) {
     eng::Json endings = eng::Json::object();
     for (const auto& [why, count] : l.endings) endings[why] = count;
-    levels.push_back({{"id", l.id},
-                      {"name", l.name},
-                      {"runs", l.runs},
-                      {"wins", l.wins},
-                      {"winRate", R(l.runs ? static_cast<double>(l.wins) / l.runs : 0.0)},
-                      {"moves", SpreadJson(l.moves)},
-                      {"gameSeconds", SpreadJson(l.gameSeconds)},
-                      {"endings", endings}});
+    eng::Json level = {{"id", l.id},
+                       {"name", l.name},
+                       {"runs", l.runs},
+                       {"wins", l.wins},
+                       {"winRate", R(l.runs ? static_cast<double>(l.wins) / l.runs : 0.0)},
+                       {"moves", SpreadJson(l.moves)},
+                       {"gameSeconds", SpreadJson(l.gameSeconds)}};
+    if (l.defense) {
+      level["wavesReached"] = SpreadJson(l.wavesReached);
+      level["baseHealthLeft"] = SpreadJson(l.baseHealth);
+    }
+    level["endings"] = endings;
+    levels.push_back(std::move(level));
   }
   return {{"levels", levels}, {"gameSeconds", R(report.gameSeconds)}};
 }
@@ -211,6 +228,13 @@ std::string ReportText(const SimulationReport& report) {
                   l.moves.stddev, l.moves.min, l.moves.max, l.gameSeconds.mean, l.gameSeconds.stddev,
                   l.gameSeconds.min, l.gameSeconds.max);
     out += line;
+    if (l.defense) {
+      std::snprintf(line, sizeof line,
+                    "  waves reached %.1f +- %.1f (%.0f-%.0f), base health left %.1f +- %.1f\n",
+                    l.wavesReached.mean, l.wavesReached.stddev, l.wavesReached.min, l.wavesReached.max,
+                    l.baseHealth.mean, l.baseHealth.stddev);
+      out += line;
+    }
     out += "  endings:";
     for (const auto& [why, count] : l.endings) out += " " + why + " " + std::to_string(count) + ";";
     out += "\n";

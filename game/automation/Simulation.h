@@ -36,6 +36,8 @@ struct LevelReport {
   std::string name;
   int runs = 0, wins = 0;
   Spread moves, gameSeconds;
+  bool defense = false;                // a tower-defence level: the two below are filled
+  Spread wavesReached, baseHealth;     // the wave each run reached (1 = the first), the base's health left
   std::map<std::string, int> endings;  // "won", "out of moves", ...
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/data/PrefabCreatorScript.h"
 #include "game/defense/DamageFlyUi.h"
 #include "game/defense/DamageFormulas.h"
 #include "game/defense/DamageableHealthBar.h"
-#include "game/templates/PrefabCreatorScript.h"
 #include "game/units/Unit.h"
 
 namespace mk {

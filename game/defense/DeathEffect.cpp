@@ -1,6 +1,6 @@
 #include "game/defense/DeathEffect.h"
 
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 
 namespace mk {

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/data/BaseData.h"
 #include "game/data/MathFormulas.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 
 namespace mk {

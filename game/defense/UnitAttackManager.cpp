@@ -2,12 +2,12 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/UnitData.h"
 #include "game/defense/CharacterAnimManager.h"
 #include "game/defense/LookToTarget.h"
 #include "game/defense/Projectile.h"
 #include "game/defense/TargetFinder.h"
-#include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/UIEvents.h"
 
 namespace mk {

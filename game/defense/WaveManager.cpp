@@ -9,6 +9,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/JsonManager.h"
 #include "game/data/MathFormulas.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/data/UnitData.h"
 #include "game/defense/BaseDamage.h"
 #include "game/defense/DamageableUnit.h"
@@ -19,7 +20,6 @@
 #include "game/level/LevelEvents.h"
 #include "game/level/LevelManager.h"
 #include "game/supply/PlacementSlotController.h"
-#include "game/templates/PrefabCreatorScript.h"
 #include "game/ui/UIEvents.h"
 #include "game/units/UnitManager.h"
 

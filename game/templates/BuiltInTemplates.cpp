@@ -2,6 +2,7 @@
 #include "game/data/TemplateRegistry.h"
 #include "game/templates/CellTemplates.h"
 #include "game/templates/DefenseTemplates.h"
+#include "game/templates/DefenseTutorialTemplates.h"
 #include "game/templates/EconomyTemplates.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
@@ -15,6 +16,7 @@ namespace mk {
 void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
   RegisterDefenseTemplates(registry);
+  RegisterDefenseTutorialTemplates(registry);
   RegisterEconomyTemplates(registry);
   RegisterItemTemplates(registry);
   RegisterLevelTemplates(registry);

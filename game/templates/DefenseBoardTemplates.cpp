@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/boot/GameContent.h"
 #include "game/data/BaseData.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/data/UnitData.h"
 #include "game/defense/BaseDamage.h"
 #include "game/defense/DefenseLayers.h"
@@ -25,7 +26,6 @@
 #include "game/level/LevelSO.h"
 #include "game/templates/DefenseParts.h"
 #include "game/templates/DefenseTemplates.h"
-#include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 
 namespace mk {

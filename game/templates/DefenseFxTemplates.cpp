@@ -7,12 +7,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/defense/DamageFlyUi.h"
 #include "game/defense/Projectile.h"
 #include "game/supply/PlacementCreator.h"
 #include "game/templates/DefenseParts.h"
 #include "game/templates/DefenseTemplates.h"
-#include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/UiBuild.h"
 

@@ -4,6 +4,7 @@
 //   "unitPrefab": {"template": "Enemy", "parameters": {"throw": "StickyShot", "endOfPath": "Stop"}}
 //   "unitPrefab": {"template": "Tower", "parameters": {"turrets": [{"turret": "ArcherTurret", "at": [0, 1.6,
 //   0]}]}}
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
 #include "game/boot/GameContent.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/data/UnitData.h"
 #include "game/defense/CharacterAnimManager.h"
 #include "game/defense/ConstructionManager.h"
@@ -28,7 +30,6 @@
 #include "game/input/UnitDragMovement.h"
 #include "game/templates/DefenseParts.h"
 #include "game/templates/DefenseTemplates.h"
-#include "game/templates/TemplateRegistry.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/AnimManager.h"
 
@@ -73,11 +74,16 @@ TargetFinderWithCollider* AddFinder(eng::Transform* parent, int targetLayer, boo
   auto* finder = range->AddComponent<TargetFinderWithCollider>();
   finder->finderCollider = sphere;
   if (withDisc) {
-    eng::GameObject* disc = PaintedPart("RangeDisc", &range->GetTransform(), VisualShape::Cylinder,
-                                        {0.95f, 0.93f, 0.7f}, {2.f, 0.02f, 2.f}, {0.f, 0.f, 0.f});
-    disc->GetTransform().SetPosition(
-        {range->GetTransform().Position().x, 0.03f, range->GetTransform().Position().z});
-    finder->rangeSprite = disc;
+    // A dotted ring on the ground at radius 1; the finder scales it to the range.
+    eng::GameObject* ring = eng::CreateGameObject("RangeRing", &range->GetTransform());
+    ring->GetTransform().SetPosition({0.f, 0.03f, 0.f});
+    constexpr int kDots = 28;
+    for (int i = 0; i < kDots; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / kDots;
+      PaintedPart("Dot", &ring->GetTransform(), VisualShape::Box, {0.98f, 0.95f, 0.7f}, {0.05f, 0.01f, 0.05f},
+                  {std::cos(a), 0.f, std::sin(a)});
+    }
+    finder->rangeSprite = ring;
   }
   return finder;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/data/TemplateRegistry.h"
+#include "game/defense/TowerMergeAction.h"
 #include "game/input/MergeDropRules.h"
 #include "game/input/MergeHighlightRules.h"
 #include "game/input/NeiMergeHighlight.h"
@@ -11,7 +12,6 @@
 #include "game/input/TowerDefenceModUnitDropRules.h"
 #include "game/ui/StackCountBadges.h"
 #include "game/units/MergeAction.h"
-#include "game/units/TowerMergeAction.h"
 
 namespace mk {
 

@@ -9,9 +9,9 @@
 #include "game/defense/DamageFormulas.h"
 #include "game/defense/DamageableEnemy.h"
 #include "game/defense/DamageableHealthBar.h"
+#include "game/level/LevelActionRole.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorkAction.h"
-#include "game/level/LevelActionRole.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -21,10 +21,12 @@ TEST(DamageFormulas, ArmourTakesItsShareAndNeverGoesBelowZero) {
   struct Case {
     float damage, armor, taken;
   };
-  for (const Case c : {Case{2, 3, 0}, Case{10, 0, 10}, Case{10, 4, 6}, Case{3, 3, 0}, Case{15, 0.5f, 14.5f}}) {
+  for (const Case c :
+       {Case{2, 3, 0}, Case{10, 0, 10}, Case{10, 4, 6}, Case{3, 3, 0}, Case{15, 0.5f, 14.5f}}) {
     Attributes a;
     a.armor = c.armor;
-    EXPECT_FLOAT_EQ(TakeDamageCalculate::CalculateTakeDamageAmount(a, c.damage), c.taken) << c.damage << " vs " << c.armor;
+    EXPECT_FLOAT_EQ(TakeDamageCalculate::CalculateTakeDamageAmount(a, c.damage), c.taken)
+        << c.damage << " vs " << c.armor;
   }
 }
 

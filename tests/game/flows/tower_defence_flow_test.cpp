@@ -39,17 +39,17 @@ void RunWatching(GameHarness& game, float seconds, SpawnLog&) { game.Seconds(sec
 TEST(TowerDefenceFlow, PlacingTheGrantedTowersStartsTheWave) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   int waveStarts = 0;
   eng::Subscription s = LevelEvents::WaveStart.Subscribe([&](int level, int wave) {
     ++waveStarts;
-    EXPECT_EQ(level, game.Session().LevelId("Defense_001"));
+    EXPECT_EQ(level, game.Session().LevelId("Defense_002"));
     EXPECT_EQ(wave, 0);
   });
   ASSERT_TRUE(WaveStartUI::Instance()->IsOpen());
-  EXPECT_EQ(PlacementSlotController::Instance()->MaxPlaceAmount(), 4);
-  EXPECT_EQ(Int(game, "PlaceCount"), 4);
-  EXPECT_EQ(defense::PlaceOnCells(game, {{-2, 1}, {2, 1}, {-2, 3}}), 3);
+  EXPECT_EQ(PlacementSlotController::Instance()->MaxPlaceAmount(), 3);
+  EXPECT_EQ(Int(game, "PlaceCount"), 3);
+  EXPECT_EQ(defense::PlaceOnCells(game, {{-2, 1}, {2, 1}}), 2);
   EXPECT_EQ(Int(game, "PlaceCount"), 1);
   EXPECT_EQ(waveStarts, 0);
   SpawnLog log;
@@ -67,7 +67,7 @@ TEST(TowerDefenceFlow, PlacingTheGrantedTowersStartsTheWave) {
 TEST(TowerDefenceFlow, AWaveOfTwoGroupsSpawnsInOrderAndWaitsUnderAPopup) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   PackWriter w;
   w.Wave(game, {{{{"Fox", 2, 1.f}, {"Badger", 1, 3.f}}, 2.f}, {{{"Raccoon", 1, 0.5f}}, 0.f}});
   WaveManager* waves = WaveManager::Instance();
@@ -109,8 +109,8 @@ TEST(TowerDefenceFlow, AWaveOfTwoGroupsSpawnsInOrderAndWaitsUnderAPopup) {
 TEST(TowerDefenceFlow, ATurretKillsAndTheWaveCompletesThroughDeathsAndBaseHitsTogether) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
-  ASSERT_EQ(defense::PlaceOnCells(game, {{-2, 0}, {-2, 2}, {-2, 4}, {2, 5}}), 4);
+  defense::StartDefenseLevel(game, "Defense_002");
+  ASSERT_EQ(defense::PlaceOnCells(game, {{-2, 0}, {-2, 2}, {-2, 4}}), 3);
   PackWriter w;
   // Foxes the archers on the left meet first; armoured badgers on the right mostly get through.
   w.Wave(game, {{{{"Fox", 2, 0.6f}, {"Badger", 3, 0.6f}}, 0.f}}).Wave(game, {{{{"Fox", 1, 0.f}}, 0.f}});
@@ -138,7 +138,7 @@ TEST(TowerDefenceFlow, ATurretKillsAndTheWaveCompletesThroughDeathsAndBaseHitsTo
 TEST(TowerDefenceFlow, ThreeEnemiesThroughABaseOfHealthThreeFailTheLevelOnce) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   Value(game, "BaseHealth").CleanAndUpdate("3");
   int fails = 0;
   eng::Subscription s = LevelDataManager::FailScreenRequested.Subscribe([&] { ++fails; });
@@ -157,7 +157,7 @@ TEST(TowerDefenceFlow, ThreeEnemiesThroughABaseOfHealthThreeFailTheLevelOnce) {
 TEST(TowerDefenceFlow, AFailedLevelResumesAtWaveZeroWithAFullBaseAfterTheAppClosedOnTheFailScreen) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   Value(game, "Wave").CleanAndUpdate("1");
   Value(game, "BaseHealth").CleanAndUpdate("1");
   PackWriter w;
@@ -167,18 +167,18 @@ TEST(TowerDefenceFlow, AFailedLevelResumesAtWaveZeroWithAFullBaseAfterTheAppClos
   game.Seconds(15.f);
   ASSERT_TRUE(LevelFailUi::Instance()->IsOpen());
   game.Restart();  // closed on the fail screen
-  ASSERT_EQ(game.BuiltLevel()->Name(), "Defense_001");
+  ASSERT_EQ(game.BuiltLevel()->Name(), "Defense_002");
   EXPECT_EQ(Int(game, "Wave"), 0);
   EXPECT_EQ(Int(game, "BaseHealth"), 5);
   game.Seconds(1.2f);
   EXPECT_TRUE(WaveStartUI::Instance()->IsOpen());
-  EXPECT_EQ(PlacementSlotController::Instance()->MaxPlaceAmount(), 4) << "wave 0's towers";
+  EXPECT_EQ(PlacementSlotController::Instance()->MaxPlaceAmount(), 3) << "wave 0's towers";
 }
 
 TEST(TowerDefenceFlow, TheLastWaveCompletesTheLevelAndTheNextKeepsTheBasesHealth) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   int waveEnds = 0;
   eng::Subscription s = LevelEvents::WaveComplete.Subscribe([&](int, int) { ++waveEnds; });
   Value(game, "BaseHealth").CleanAndUpdate("3");
@@ -195,9 +195,9 @@ TEST(TowerDefenceFlow, TheLastWaveCompletesTheLevelAndTheNextKeepsTheBasesHealth
   ASSERT_NE(LevelCompleteUi::Instance(), nullptr);
   EXPECT_TRUE(LevelCompleteUi::Instance()->IsOpen());
   EXPECT_EQ(Int(game, "BaseHealth"), 2);
-  defense::StartDefenseLevel(game, "Defense_002");
+  defense::StartDefenseLevel(game, "Defense_003");
   EXPECT_EQ(Int(game, "BaseHealth"), 2) << "a base above 0 keeps its health into the next level";
-  EXPECT_TRUE(game.Logged("L: " + std::to_string(game.Session().LevelId("Defense_002"))));
+  EXPECT_TRUE(game.Logged("L: " + std::to_string(game.Session().LevelId("Defense_003"))));
 }
 
 }  // namespace

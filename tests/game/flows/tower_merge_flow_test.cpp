@@ -27,7 +27,7 @@ TEST(TowerMergeFlow, EqualTowersWithinTwoSideStepsMergeIntoTheNextLevel) {
     SCOPED_TRACE(c.label);
     GameHarness game;
     game.Start();
-    defense::StartDefenseLevel(game, "Defense_001");
+    defense::StartDefenseLevel(game, "Defense_002");
     const UnitData* hut = defense::Entry(game, "ArcherHut");
     for (GridPosition at : c.before) UnitCreator::CreateGridUnit(play::Board().GetGridCell(at), false, hut);
     game.Frames(2);

@@ -20,7 +20,7 @@ int Offers() {
 TEST(TimerSlots, TheNextOfferComesAfterTheCountdownWhileTheBarDrains) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   auto slots = PlacementSlotController::Instance()->Slots();
   ASSERT_EQ(slots.size(), 2u);
   EXPECT_EQ(Offers(), 2) << "each open slot offers at once";
@@ -55,7 +55,7 @@ TEST(TimerSlots, PlacementsAreCountedAndTheAmountClosesTheSlots) {
     SCOPED_TRACE(c.label);
     GameHarness game;
     game.Start();
-    defense::StartDefenseLevel(game, "Defense_001");
+    defense::StartDefenseLevel(game, "Defense_002");
     int waveStarts = 0;
     eng::Subscription s = LevelEvents::WaveStart.Subscribe([&](int, int) { ++waveStarts; });
     PlacementSlotController* controller = PlacementSlotController::Instance();
@@ -78,7 +78,7 @@ TEST(TimerSlots, PlacementsAreCountedAndTheAmountClosesTheSlots) {
 TEST(TimerSlots, ClosingCountsTheOffersStillWaitingAndTheValueShownStopsAtZero) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   PlacementSlotController* controller = PlacementSlotController::Instance();
   controller->SetPlaceAmount(1);
   ASSERT_EQ(Offers(), 2);
@@ -95,7 +95,7 @@ TEST(TimerSlots, ClosingCountsTheOffersStillWaitingAndTheValueShownStopsAtZero) 
 TEST(TimerSlots, AFullBoardStartsTheWaveASecondLater) {
   GameHarness game;
   game.Start();
-  defense::StartDefenseLevel(game, "Defense_001");
+  defense::StartDefenseLevel(game, "Defense_002");
   int waveStarts = 0;
   eng::Subscription s = LevelEvents::WaveStart.Subscribe([&](int, int) { ++waveStarts; });
   const UnitData* hut = defense::Entry(game, "ArcherHut");
@@ -105,6 +105,7 @@ TEST(TimerSlots, AFullBoardStartsTheWaveASecondLater) {
   GridCell* last = nullptr;
   for (GridCell* cell : cells) {
     const GridPosition p = cell->GetGridPosition();
+    if (cell->GetGridState() != GridState::Empty) continue;  // the field's closed corners
     if (p.x == 2 && p.z == 5) {
       last = cell;
       continue;

@@ -1,4 +1,4 @@
-#include "game/units/TowerMergeAction.h"
+#include "game/defense/TowerMergeAction.h"
 
 #include "game/data/UnitData.h"
 #include "game/grid/GridCanClose.h"
