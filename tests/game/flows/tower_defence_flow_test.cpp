@@ -197,7 +197,7 @@ TEST(TowerDefenceFlow, TheLastWaveCompletesTheLevelAndTheNextKeepsTheBasesHealth
   EXPECT_EQ(Int(game, "BaseHealth"), 2);
   defense::StartDefenseLevel(game, "Defense_003");
   EXPECT_EQ(Int(game, "BaseHealth"), 2) << "a base above 0 keeps its health into the next level";
-  EXPECT_TRUE(game.Logged("L: " + std::to_string(game.Session().LevelId("Defense_003"))));
+  EXPECT_EQ(WaveManager::Instance()->levelWavePack, game.BuiltLevel()->wavePack) << "its start action ran";
 }
 
 }  // namespace
