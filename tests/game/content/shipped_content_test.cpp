@@ -18,9 +18,13 @@ TEST(ShippedContent, ValidatesAndHoldsTheFarm) {
   for (const ContentError& e : report.errors.All()) ADD_FAILURE() << e.Text();
   ASSERT_TRUE(report.Ok());
 
-  // Merge lines: start at units nothing merges into; each must run five levels or more.
+  // Merge lines: start at units nothing merges into; each must run five levels or more. Boosters fire.
   std::vector<const UnitData*> starts;
   for (const UnitData* u : db.All<UnitData>()) {
+    if (u->prefabDataType == PrefabDataTypes::Boaster) {
+      EXPECT_FALSE(u->actions.empty()) << u->Name() << " is a booster that never fires";
+      continue;
+    }
     bool reached = false;
     for (const UnitData* other : db.All<UnitData>()) reached = reached || other->evolutionPrefabData == u;
     if (!reached) starts.push_back(u);
