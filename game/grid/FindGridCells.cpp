@@ -15,7 +15,8 @@ GridCell* FindGridCells::CheckHaveGridCell(GridPosition gridPosition) {
 std::vector<GridCell*> FindGridCells::GetGridCell(GridPosition baseGridPosition, GridPosition nextPos,
                                                   int amount) {
   std::vector<GridCell*> cells;
-  for (const GridPosition& at : rules::Walk(GridManager::Instance()->Board(), baseGridPosition, nextPos, amount))
+  for (const GridPosition& at :
+       rules::Walk(GridManager::Instance()->Board(), baseGridPosition, nextPos, amount))
     cells.push_back(CheckHaveGridCell(at));
   return cells;
 }

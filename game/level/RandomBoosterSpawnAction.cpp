@@ -55,7 +55,8 @@ void RandomBoosterSpawnAction::CreateBooster() {
   if (!spawnParticle.Empty()) PrefabCreatorScript::CreateInsideParent(spawnParticle, parent);
 
   const auto& kinds = boosterPack->pDataList;
-  const PrefabData* kind = kinds[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(kinds.size())))];
+  const PrefabData* kind =
+      kinds[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(kinds.size())))];
   eng::GameObject* go = UnitCreator::CreateUnit(eng::Vec3{0.f}, kind);
   auto* booster = go ? go->GetComponent<GridBaseUnit>() : nullptr;
   if (!booster) {
@@ -77,7 +78,8 @@ void RandomBoosterSpawnAction::Used(Unit* booster) {
   _moveStart.Reset();
   if (randomBoosterData) randomBoosterData->LoadBackupData();
   _boosterUnit = nullptr;
-  if (eng::Text* label = uiElements.remainingCountTmp.Get()) label->Value = std::to_string(BoosterSpawnAmount);
+  if (eng::Text* label = uiElements.remainingCountTmp.Get())
+    label->Value = std::to_string(BoosterSpawnAmount);
   if (canBuyControl) canBuyControl->CanvasControl(true);
 }
 

@@ -22,14 +22,14 @@ class RandomBoosterSpawnAction : public eng::Component {
  public:
   static constexpr int BoosterSpawnAmount = 30;  // broken blocks per granted booster
 
-  ObjectTemplateRef spawnParticle;            // effect at the spawn point on a grant; may be empty
+  ObjectTemplateRef spawnParticle;  // effect at the spawn point on a grant; may be empty
   const PrefabDataPackSO* boosterPack = nullptr;
-  eng::Ref<eng::GameObject> spawnPos;         // where the granted booster waits
-  BaseData* randomBoosterData = nullptr;      // broken blocks so far, as decimal text; owned by the content
+  eng::Ref<eng::GameObject> spawnPos;     // where the granted booster waits
+  BaseData* randomBoosterData = nullptr;  // broken blocks so far, as decimal text; owned by the content
   struct UiElements {
-    eng::Ref<eng::Text> remainingCountTmp;    // blocks still to break
+    eng::Ref<eng::Text> remainingCountTmp;  // blocks still to break
   } uiElements;
-  eng::Ref<CanBuyControl> canBuyControl;      // the buy-a-booster button
+  eng::Ref<CanBuyControl> canBuyControl;  // the buy-a-booster button
 
   void Start() override;
   void OnDestroy() override { _cellsUpdated.Reset(); }

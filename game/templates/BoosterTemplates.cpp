@@ -8,14 +8,14 @@
 #include "game/boot/GameContent.h"
 #include "game/data/BaseData.h"
 #include "game/data/PrefabDataPackSO.h"
+#include "game/data/TemplateRegistry.h"
 #include "game/economy/CanBuyControl.h"
+#include "game/input/ABPathFollower.h"
 #include "game/level/RandomBoosterSpawnAction.h"
 #include "game/templates/BuyTag.h"
+#include "game/templates/VisualModel.h"
 #include "game/ui/UiBuild.h"
 #include "game/units/Unit.h"
-#include "game/input/ABPathFollower.h"
-#include "game/data/TemplateRegistry.h"
-#include "game/templates/VisualModel.h"
 #include "game/units/boosters/BasicBombAction.h"
 #include "game/units/boosters/BasicCanonRandomGridAction.h"
 #include "game/units/boosters/BasicRocketAction.h"
@@ -49,8 +49,10 @@ eng::GameObject* BuildRocket(const TemplateArgs&) {
   eng::GameObject* body = eng::CreateGameObject("body", &go->GetTransform());
   body->GetTransform().SetLocalEulerAngles({90.f, 0.f, 0.f});
   Visual rocket = Part(VisualShape::Capsule, {0.86f, 0.2f, 0.16f}, {0.3f, 0.7f, 0.3f});
-  rocket.parts.push_back(Part(VisualShape::Cone, {0.95f, 0.95f, 0.9f}, {0.3f, 0.25f, 0.3f}, {0.f, 0.45f, 0.f}));
-  rocket.parts.push_back(Part(VisualShape::Cone, {1.f, 0.62f, 0.1f}, {0.22f, 0.3f, 0.22f}, {0.f, -0.45f, 0.f}));
+  rocket.parts.push_back(
+      Part(VisualShape::Cone, {0.95f, 0.95f, 0.9f}, {0.3f, 0.25f, 0.3f}, {0.f, 0.45f, 0.f}));
+  rocket.parts.push_back(
+      Part(VisualShape::Cone, {1.f, 0.62f, 0.1f}, {0.22f, 0.3f, 0.22f}, {0.f, -0.45f, 0.f}));
   BuildVisualModel(rocket, &body->GetTransform(), LevelCellSize());
   return go;
 }

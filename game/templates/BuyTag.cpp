@@ -28,8 +28,7 @@ CanBuyControl* BuildBuyTag(eng::GameObject* root, const char* title, const eng::
   const std::string itemName = item != p.end() && item->is_string() ? item->get<std::string>() : "Coin";
   GameContent* content = GameContent::Current();
   tag->buyPrice.prefabData = content ? content->Db().Find<PrefabData>(itemName) : nullptr;
-  if (!tag->buyPrice.prefabData)
-    eng::Log::Warning(root->Name() + ": no item '" + itemName + "' to pay with");
+  if (!tag->buyPrice.prefabData) eng::Log::Warning(root->Name() + ": no item '" + itemName + "' to pay with");
   const auto price = p.find("price");
   tag->buyPrice.value = price != p.end() && price->is_number_integer() ? price->get<int>() : defaultPrice;
 
@@ -47,7 +46,8 @@ CanBuyControl* BuildBuyTag(eng::GameObject* root, const char* title, const eng::
   tag->notEnoughEvent.push_back([self] {
     if (self) self->NotEnoughAnim();
   });
-  if (!onPress) onPress = [self] {
+  if (!onPress)
+    onPress = [self] {
       if (self) self->Buy();
     };
   root->AddComponent<ClickLink>()->click = button->OnClick.Subscribe(std::move(onPress));

@@ -53,8 +53,8 @@ void WireExplosion(BoosterUnit& unit, eng::GameObject& animParent, eng::GameObje
   auto* blast = animParent.AddComponent<AnimBombExplode>();
   blast->animParent = &animParent;
   for (eng::MeshRenderer* mesh : model.GetComponentsInChildren<eng::MeshRenderer>())
-    blast->animObjects.push_back({&mesh->GetGameObject(), mesh->GetTransform().LocalScale(),
-                                  mesh->GetTransform().LocalEulerAngles()});
+    blast->animObjects.push_back(
+        {&mesh->GetGameObject(), mesh->GetTransform().LocalScale(), mesh->GetTransform().LocalEulerAngles()});
   unit.bombExplode = blast;
 }
 

@@ -39,9 +39,11 @@ eng::Routine BoosterUnit::Fire() {
   for (const UnitActionSO* action : UnitPrefabData->actions) {
     if (!action) continue;
     isOnAction = true;
-    action->ActionStart(cell, [self] {
-      if (self) self->EndAction();
-    }, {}, {});
+    action->ActionStart(cell,
+                        [self] {
+                          if (self) self->EndAction();
+                        },
+                        {}, {});
   }
   cell->ClearUnit();
   cell->SetGridState(GridState::Empty);

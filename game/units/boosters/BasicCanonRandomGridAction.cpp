@@ -56,16 +56,16 @@ void BasicCanonRandomGridAction::Fire() {
     follower->SetPath(path->GetComponent<ABPathMaker>()->pathHolder.Get());
     const eng::Ref<eng::GameObject> pathRef(path);
     const eng::Vec3 target = end;
-    _arrivals.push_back(follower->PathCompleted.Subscribe([this, pathRef, target](eng::GameObject* p) {
-      Arrival(p, pathRef.Get(), target);
-    }));
+    _arrivals.push_back(follower->PathCompleted.Subscribe(
+        [this, pathRef, target](eng::GameObject* p) { Arrival(p, pathRef.Get(), target); }));
     follower->SetSpeed(ProjectileSpeed);
     ++_flying;
   }
   if (_flying == 0) ActionEnd();
 }
 
-void BasicCanonRandomGridAction::Arrival(eng::GameObject* projectile, eng::GameObject* path, eng::Vec3 target) {
+void BasicCanonRandomGridAction::Arrival(eng::GameObject* projectile, eng::GameObject* path,
+                                         eng::Vec3 target) {
   GridManager* grid = GridManager::Instance();
   GridCell* cell = grid ? grid->GetGridCell(target) : nullptr;  // none beyond the board: still arrived
   if (cell && cell->GetGridState() == GridState::Cell) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/grid/CellShelter.h"
 #include "engine/routine/Routine.h"
 #include "game/data/ObjectTemplateRef.h"
+#include "game/grid/CellShelter.h"
 #include "game/units/UnitAction.h"
 
 namespace mk {
@@ -20,8 +20,8 @@ class BasicCanonRandomGridAction : public UnitAction {
   static constexpr const char* TemplateName = "BasicCanonRandomGridAction";
   static constexpr float ProjectileSpeed = 30.f;
 
-  ObjectTemplateRef rocketPrefab;        // carries an ABPathFollower that starts by itself
-  ObjectTemplateRef abPathMakerPrefab;   // the path object of one flight
+  ObjectTemplateRef rocketPrefab;       // carries an ABPathFollower that starts by itself
+  ObjectTemplateRef abPathMakerPrefab;  // the path object of one flight
   int _totalRocketCount = 5;
   std::vector<GridCell*> _selectedGrids;  // the chosen targets
 

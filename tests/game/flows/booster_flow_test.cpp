@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/BaseData.h"
 #include "game/data/LevelDataSO.h"
-#include "game/data/UnitData.h"
 #include "game/data/UiPrefabData.h"
+#include "game/data/UnitData.h"
 #include "game/economy/CanBuyControl.h"
 #include "game/grid/GridCanClose.h"
 #include "game/grid/GridCell.h"
@@ -74,7 +74,8 @@ TEST_F(BoosterPlay, ABombLightsItsBlocksMidDragFiresAfterItSettlesAndBreaksThemI
   // Its pattern's block cells light, in the pattern's order; the cell it would land on does not.
   Hold(bomb.Get(), target);
   std::vector<GridPosition> lit;
-  for (GridCell* c : UnitHighLightManager::Instance()->HighlightedCells()) lit.push_back(c->GetGridPosition());
+  for (GridCell* c : UnitHighLightManager::Instance()->HighlightedCells())
+    lit.push_back(c->GetGridPosition());
   const std::vector<GridPosition> blocks{{-2, 3}, {0, 3}, {-1, 4}, {-1, 5}, {-2, 4}, {0, 4}};
   EXPECT_EQ(lit, blocks);
   Release();
@@ -143,7 +144,8 @@ TEST_F(BoosterPlay, TheCounterIsKeptAcrossARestartAndTheTagSellsOneBooster) {
 
   BaseData& coins = *game.Content().Db().Find<UiPrefabData>("Coin")->baseData;
   const int before = std::stoi(coins.parameters.Value);
-  const auto corners = Spawn().canBuyControl->childElements.defaultState->GetComponent<eng::RectTransform>()->WorldCorners();
+  const auto corners =
+      Spawn().canBuyControl->childElements.defaultState->GetComponent<eng::RectTransform>()->WorldCorners();
   game.Session().Tap(play::Screen((corners[0] + corners[2]) * 0.5f));
   ASSERT_NE(Spawn().WaitingBooster(), nullptr);
   EXPECT_EQ(std::stoi(coins.parameters.Value), before - 20);
