@@ -40,8 +40,8 @@ float CellScale(const eng::Json& parameters) {
   return scale;
 }
 
-// The tap movement flies along a path the unit carries a follower for.
-void Wire(UnitDragMovement&, eng::GameObject&) {}
+// Flights along a path (a neighbour merge's, a tap move's) use the unit's own follower.
+void Wire(UnitDragMovement&, eng::GameObject& root) { root.AddComponent<ABPathFollower>(); }
 void Wire(UnitTapMovement& movement, eng::GameObject& root) {
   movement.pathFollower = root.AddComponent<ABPathFollower>();
   movement.abPathMakerPrefab.name = "ABPathMaker";

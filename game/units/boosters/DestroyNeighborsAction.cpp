@@ -1,9 +1,8 @@
 #include "game/units/boosters/DestroyNeighborsAction.h"
 
 #include "game/grid/GridCell.h"
-#include "game/grid/GridSlotControl.h"
-#include "game/ui/ComboUi.h"
 #include "game/ui/FeedbackController.h"
+#include "game/units/MergeAction.h"
 #include "game/units/Unit.h"
 #include "game/units/boosters/BlockHits.h"
 
@@ -23,11 +22,7 @@ eng::Routine DestroyNeighborsAction::HitIe() {
   Unit* unit = BaseGridCell ? BaseGridCell->GetBaseUnit() : nullptr;
   if (unit && unit->GetGridCell()) {
     FeedbackController::Instance()->Play(FeedbackNames::MergeFeedbacks);
-    std::optional<std::vector<CloseData>> neighbors = GridSlotControl::GetNeighbors(*unit->GetGridCell());
-    if (neighbors && !neighbors->empty()) {
-      co_await GridSlotControl::NeiGridLockOpenIe(*neighbors);
-      if (ComboUi* combo = ComboUi::Instance()) combo->AddCombo();
-    }
+    co_await MergeAction::HitNeighboursIe(*unit->GetGridCell());
   }
   ActionEnd();
 }
