@@ -103,7 +103,9 @@ TEST_F(BoosterPlay, ABombLightsItsBlocksMidDragFiresAfterItSettlesAndBreaksThemI
     SCOPED_TRACE(i);
     ASSERT_GE(broke[i], 0.) << "every block cell lost a block";
     EXPECT_GE(broke[i], fired);
-    if (i > 0) EXPECT_GT(broke[i], broke[i - 1]);
+    if (i > 0) {
+      EXPECT_GT(broke[i], broke[i - 1]);
+    }
   }
   // Each wait ends on a frame: at 1/60 s five waits of 0.025 s take 8 to 10 frames.
   EXPECT_GE(broke.back() - broke.front(), 5 * 0.025 - 0.5 / 60);
