@@ -12,7 +12,7 @@
 #include "game/input/UnitDropManager.h"
 #include "game/input/UnitHighLightManager.h"
 #include "game/supply/UnitPack.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/AnimManager.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/Unit.h"

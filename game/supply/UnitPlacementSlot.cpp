@@ -11,7 +11,7 @@
 #include "game/supply/UnitMovePack.h"
 #include "game/supply/UnitPack.h"
 #include "game/supply/UnitSlotTypeSO.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/GridBaseUnit.h"
 #include "game/units/UnitCreator.h"

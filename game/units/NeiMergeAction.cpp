@@ -11,7 +11,7 @@
 #include "game/input/ABPathFollower.h"
 #include "game/input/ABPathMaker.h"
 #include "game/rules/NeighbourGroup.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/MergeAction.h"
 #include "game/units/Unit.h"

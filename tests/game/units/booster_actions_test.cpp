@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/input/ABPathFollower.h"
-#include "game/templates/PrefabCreatorScript.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/units/BoosterUnit.h"
 #include "game/units/UnitAction.h"
 #include "game/units/boosters/BasicBombAction.h"
