@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "game/input/ABPathFollower.h"
 #include "game/data/PrefabCreatorScript.h"
+#include "game/input/ABPathFollower.h"
 #include "game/units/BoosterUnit.h"
 #include "game/units/UnitAction.h"
 #include "game/units/boosters/BasicBombAction.h"
@@ -100,6 +100,17 @@ TEST_F(BoosterActions, ARocketBreaksEveryBlockUnderItsStraightPathAlsoOutsideIts
   EXPECT_EQ(StateAt(1, 1), GridState::Cell);
   EXPECT_EQ(StateAt(1, 3), GridState::Cell);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(BoosterActions, AnActionStartedAwayFromTheCellItWasLitForWorksOnItsOwnCells) {
+  Build({"c . c", ". . .", "# . #"});
+  UnitActionSO above{"Above"};
+  above.unitActionPrefab.name = BasicBombAction::TemplateName;
+  above.unitActions = {{UnitActionPosition::Top, 1}};
+  above.GetEffectedGrids(At(-1, 1));  // lit over the left column
+  above.ActionStart(At(1, 1), {}, {}, {});
+  EXPECT_EQ(StateAt(1, 2), GridState::Empty) << "the block above where it started breaks";
+  EXPECT_EQ(StateAt(-1, 2), GridState::Cell) << "not the one above the cell it was lit for";
 }
 
 }  // namespace
