@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/automation/BotMove.h"
 #include "game/economy/CanBuyControl.h"
 #include "game/economy/MonetizationManager.h"
 #include "game/grid/GridCell.h"
@@ -18,40 +19,14 @@
 #include "game/input/UnitBaseMovement.h"
 #include "game/input/UnitDragMovement.h"
 #include "game/input/UnitDropManager.h"
+#include "game/supply/UnitMovePack.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/units/Unit.h"
 
 namespace mk {
 namespace {
 
-constexpr GridPosition kSides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-
-struct Move {
-  Unit* offer = nullptr;       // a slot offer to drag, or
-  GridCell* source = nullptr;  // a stack to tap
-  GridCell* target = nullptr;
-  double score = -1;
-};
-
-int CoveredSides(const GridSystem& board, const GridCell& cell) {
-  int covered = 0;
-  for (const GridPosition side : kSides)
-    if (const GridCell* n = board.GetGridCell(cell.GetGridPosition() + side);
-        n && n->GetGridState() == GridState::Cell)
-      ++covered;
-  return covered;
-}
-
-bool Ready(const Unit* unit) {
-  if (!unit || unit->IsAnimationPlaying || unit->isOnAction) return false;
-  const auto* movement = unit->GetComponent<UnitBaseMovement>();
-  return movement && movement->canMove && !movement->isMoving;
-}
-
-// A merge scores above any placement; covered neighbours add to both; `jitter` breaks ties.
-double Score(const GridSystem& board, const GridCell& target, bool merge, double jitter) {
-  return (merge ? 100.0 : 10.0) + 5.0 * CoveredSides(board, target) + jitter;
-}
+using Move = BotMove;
 
 // The best drop for `unit` on the board; a unit already on the board only merges.
 void ConsiderDrops(const GridSystem& board, Unit* unit, bool onBoard, std::mt19937_64& random, Move& best) {
@@ -61,27 +36,34 @@ void ConsiderDrops(const GridSystem& board, Unit* unit, bool onBoard, std::mt199
     const Unit* standing = cell->GetBaseUnit();
     if (standing == unit) continue;
     const bool merge =
-        state == GridState::Unit && Ready(standing) && UnitDropManager::CanMerge(unit, standing);
+        state == GridState::Unit && BotReady(standing) && UnitDropManager::CanMerge(unit, standing);
     if (!merge && (onBoard || state != GridState::Empty)) continue;
-    if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
-      best = {unit, nullptr, cell, s};
+    if (const double s = BotScore(board, *cell, merge, jitter(random)); s > best.score)
+      best = {unit, nullptr, cell, false, s};
   }
 }
 
 Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
   Move best;
-  for (const eng::Ref<Unit>& ref : UnitPlacementSlot::Instance()->GetInSlotUnits())
-    if (Ready(ref.Get())) ConsiderDrops(board, ref.Get(), false, random, best);
+  for (const eng::Ref<Unit>& ref : UnitPlacementSlot::Instance()->GetInSlotUnits()) {
+    if (PackOf(ref.Get()))
+      ConsiderPack(board, ref.Get(), random, best);
+    else if (BotReady(ref.Get()))
+      ConsiderDrops(board, ref.Get(), false, random, best);
+  }
+  ConsiderBoosters(board, random, best);
   // Where the level lets placed units move again, board pairs merge too.
   for (GridCell* cell : board.Cells())
-    if (Unit* standing = cell->GetBaseUnit(); cell->GetGridState() == GridState::Unit && Ready(standing))
+    if (Unit* standing = cell->GetBaseUnit(); cell->GetGridState() == GridState::Unit && BotReady(standing))
       ConsiderDrops(board, standing, true, random, best);
   return best;
 }
 
-// The level's price tag (the refill yard's refill) when the balance covers it, or null.
+// The level's price tag (the refill, a booster) when it is on show and the balance covers it, or null.
 CanBuyControl* AffordableTag() {
   CanBuyControl* tag = eng::FindObjectOfType<CanBuyControl>();
+  const eng::GameObject* card = tag ? tag->childElements.canvas.Get() : nullptr;
+  if (card && !card->ActiveSelf()) return nullptr;  // a granted booster waits: nothing is sold
   return tag && MonetizationManager::CanPay(tag->buyPrice) ? tag : nullptr;
 }
 
@@ -90,15 +72,15 @@ Move ChooseTap(const GridSystem& board, std::mt19937_64& random) {
   Move best;
   for (GridCell* source : board.Cells()) {
     const Unit* moving = source->GetBaseUnit();
-    if (source->GetGridState() != GridState::Unit || !Ready(moving)) continue;
+    if (source->GetGridState() != GridState::Unit || !BotReady(moving)) continue;
     for (GridCell* cell : board.Cells()) {
       if (cell == source) continue;
       const Unit* standing = cell->GetBaseUnit();
-      const bool merge = cell->GetGridState() == GridState::Unit && Ready(standing) &&
+      const bool merge = cell->GetGridState() == GridState::Unit && BotReady(standing) &&
                          standing->GetUnitSo() == moving->GetUnitSo();
       if (!merge && cell->GetGridState() != GridState::Empty) continue;
-      if (const double s = Score(board, *cell, merge, jitter(random)); s > best.score)
-        best = {nullptr, source, cell, s};
+      if (const double s = BotScore(board, *cell, merge, jitter(random)); s > best.score)
+        best = {nullptr, source, cell, false, s};
     }
   }
   return best;
@@ -155,7 +137,8 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
       }
       continue;
     }
-    const auto to = CellTop(*board, *move.target, move.offer ? UnitDragMovement::ZOffset : 0.f);
+    const float ahead = move.pack ? UnitMovePack::ZOffset : move.offer ? UnitDragMovement::ZOffset : 0.f;
+    const auto to = CellTop(*board, *move.target, ahead);
     if (move.offer) {
       const auto from =
           GameSession::ScreenOf(move.offer->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f});

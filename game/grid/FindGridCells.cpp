@@ -4,6 +4,7 @@
 #include "game/grid/CellShelter.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectsManager.h"
+#include "game/rules/BoosterRules.h"
 
 namespace mk {
 
@@ -14,13 +15,9 @@ GridCell* FindGridCells::CheckHaveGridCell(GridPosition gridPosition) {
 std::vector<GridCell*> FindGridCells::GetGridCell(GridPosition baseGridPosition, GridPosition nextPos,
                                                   int amount) {
   std::vector<GridCell*> cells;
-  GridPosition at = baseGridPosition;
-  for (int k = 1; k <= amount; ++k) {
-    at = at + nextPos;
-    GridCell* cell = CheckHaveGridCell(at);
-    if (!cell) break;
-    cells.push_back(cell);
-  }
+  for (const GridPosition& at :
+       rules::Walk(GridManager::Instance()->Board(), baseGridPosition, nextPos, amount))
+    cells.push_back(CheckHaveGridCell(at));
   return cells;
 }
 

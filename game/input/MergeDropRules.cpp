@@ -1,17 +1,18 @@
 #include "game/input/MergeDropRules.h"
 
 #include "game/grid/GridCell.h"
+#include "game/grid/GridManager.h"
 #include "game/grid/GridUnitMoveHelper.h"
 #include "game/input/UnitDropManager.h"
+#include "game/rules/PackDrop.h"
 #include "game/units/Unit.h"
 
 namespace mk {
 
 bool MergeDropRules::CanDrop(Unit* unit) {
   const GridCell* cell = GridUnitMoveHelper::GetCellUnder(unit);
-  if (!cell) return false;
-  return cell->GetGridState() == GridState::Empty ||
-         (cell->GetGridState() == GridState::Unit && cell->GetUnitList());
+  return rules::CanDropOver(GridManager::Instance()->Board(),
+                            cell ? std::optional(cell->GetGridPosition()) : std::nullopt);
 }
 
 bool MergeDropRules::Drop(Unit* unit) {

@@ -8,7 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tween.h"
+#include "game/supply/UnitMovePack.h"
+#include "game/supply/UnitPack.h"
 #include "game/supply/UnitSlotTypeSO.h"
+#include "game/data/PrefabCreatorScript.h"
 #include "game/ui/FeedbackController.h"
 #include "game/units/GridBaseUnit.h"
 #include "game/units/UnitCreator.h"
@@ -19,6 +22,11 @@ namespace {
 void AllowPickUp(Unit* unit) {
   if (auto* grid = dynamic_cast<GridBaseUnit*>(unit); grid && grid->unitMovement)
     grid->unitMovement->CanMoveControl(true);
+}
+
+eng::Routine DestroyAfter(eng::Ref<eng::GameObject> object, float seconds) {
+  co_await eng::Wait(seconds);
+  if (object) PrefabCreatorScript::DestroyGameObject(object.Get());
 }
 
 }  // namespace
@@ -91,10 +99,11 @@ eng::Routine UnitPlacementSlot::CreatePlacementSlotUnitsIe() {
       unitSlotTypeSO ? unitSlotTypeSO->GetSpawnPos(count) : std::vector<UnitSlotTypeSO::TypeSettings>();
   settings.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    if (settings[static_cast<std::size_t>(i)].unitPackPositions.size() >= 2)
-      eng::Log::Debug("UnitPlacementSlot: packs are not offered yet; a single unit takes the slot");
-    CreateSlotUnit(_slotPos[static_cast<std::size_t>(i)],
-                   UnitManager::Instance()->GetUnit(getTypeForUnitForUnit));
+    const auto at = static_cast<std::size_t>(i);
+    if (settings[at].unitPackPositions.size() >= 2 && !unitPackPrefab.Empty())
+      CreateUnitPack(_slotPos[at], settings[at].unitPackPositions);
+    else
+      CreateSlotUnit(_slotPos[at], UnitManager::Instance()->GetUnit(getTypeForUnitForUnit));
     co_await eng::Wait(0.2f);
   }
   _creating = false;
@@ -109,26 +118,54 @@ void UnitPlacementSlot::CreateSlotUnit(eng::Vec3 slotPos, const PrefabData* kind
     eng::Log::Error("UnitPlacementSlot: no unit could be made for a slot; check the level's unit kinds");
     return;
   }
-  eng::Transform& t = go->GetTransform();
+  unit->SetLastDropPosition(slotPos);
+  Keep(unit, nullptr, slotPos);
+}
+
+void UnitPlacementSlot::CreateUnitPack(eng::Vec3 slotPos, const std::vector<UnitPackPositions>& positions) {
+  eng::GameObject* go = PrefabCreatorScript::Create(unitPackPrefab);
+  auto* pack = go ? go->GetComponent<UnitPack>() : nullptr;
+  Unit* first = pack ? pack->CreateUnits(positions, getTypeForUnitForUnit) : nullptr;
+  if (!first) {
+    if (go) PrefabCreatorScript::DestroyGameObject(go);
+    eng::Log::Error("UnitPlacementSlot: no pack could be made for a slot; check the pack template");
+    return;
+  }
+  pack->SetBasePos(slotPos);
+  Keep(first, go, slotPos);
+}
+
+void UnitPlacementSlot::Keep(Unit* unit, eng::GameObject* pack, eng::Vec3 slotPos) {
+  eng::Transform& t = pack ? pack->GetTransform() : unit->GetTransform();
   t.SetParent(SlotParent(), false);
   t.SetLocalPosition(_outOffScreenPos);
 
   Offer& offer = _offers.emplace_back();
   offer.unit = unit;
+  offer.pack = pack;
   offer.moveStart = unit->MoveStartEvent.Subscribe([this](Unit* u) { RemoveUnit(u); });
-  offer.back = unit->BackToPrevPositionEvent.Subscribe([this](Unit* u) { BackToPlacementSlot(u); });
+  // A pack's unit refused after the pack was dropped goes with the pack.
+  offer.death = unit->IDeathEvent.Subscribe([this](Unit* u) { RemoveUnit(u); });
+  offer.back =
+      (pack ? pack->GetComponent<UnitPack>()->BackToPrevPositionEvent : unit->BackToPrevPositionEvent)
+          .Subscribe([this](Unit* u) { BackToPlacementSlot(u); });
   _inSlotUnits.emplace_back(unit);
-  unit->SetLastDropPosition(slotPos);
 
   const eng::Ref<UnitPlacementSlot> self(this);
   const eng::Ref<Unit> arrived(unit);
-  eng::Tween::LocalMove(t, slotPos, SlotMoveSpeed).SetEase(eng::Ease::OutSine).OnComplete([self, arrived] {
-    if (self && arrived) self->UnitReachThePosition(arrived.Get());
-  });
+  const eng::Ref<eng::GameObject> arrivedPack(pack);
+  eng::Tween::LocalMove(t, slotPos, SlotMoveSpeed)
+      .SetEase(eng::Ease::OutSine)
+      .OnComplete([self, arrived, arrivedPack] {
+        if (self && arrived) self->UnitReachThePosition(arrived.Get(), arrivedPack.Get());
+      });
 }
 
-void UnitPlacementSlot::UnitReachThePosition(Unit* unit) {
-  AllowPickUp(unit);
+void UnitPlacementSlot::UnitReachThePosition(Unit* unit, eng::GameObject* pack) {
+  if (auto* movement = pack ? pack->GetComponent<UnitMovePack>() : nullptr)
+    movement->CanMoveControl(true);
+  else
+    AllowPickUp(unit);
   FeedbackController::Instance()->Play(FeedbackNames::MoveToBoards);
 }
 
@@ -140,9 +177,22 @@ void UnitPlacementSlot::RemoveUnit(Unit* unit) {
   Fill();
 }
 
-void UnitPlacementSlot::BackToPlacementSlot(Unit* unit) { AllowPickUp(unit); }
+void UnitPlacementSlot::BackToPlacementSlot(Unit* unit) {
+  if (unit) AllowPickUp(unit);
+}
 
 void UnitPlacementSlot::DestroyGridObjects() {
+  // A pack's other units vanish with it, and the emptied pack goes once they have.
+  std::vector<std::pair<eng::Ref<eng::GameObject>, eng::Ref<Unit>>> packs;
+  for (const Offer& offer : _offers)
+    if (offer.pack) packs.emplace_back(offer.pack, offer.unit);
+  for (const auto& [packObject, first] : packs) {
+    if (auto* pack = packObject ? packObject->GetComponent<UnitPack>() : nullptr)
+      for (const eng::Ref<eng::GameObject>& go : pack->units)
+        if (Unit* u = go ? go->GetComponent<Unit>() : nullptr; u && u != first.Get())
+          u->StartRoutine(u->FakeMerge());
+    StartRoutine(DestroyAfter(packObject, 0.5f));
+  }
   const std::size_t count = _inSlotUnits.size();
   for (std::size_t i = 0; i < count && !_inSlotUnits.empty(); ++i) {
     const eng::Ref<Unit> first = _inSlotUnits.front();

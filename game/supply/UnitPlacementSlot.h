@@ -1,7 +1,8 @@
 // The merge level's row of placement slots below the board: it lays the
 // slots out, flies new offers in from beyond the right screen edge, lets
 // them be dragged onto the board and fills the row again once every slot
-// has been emptied. Packs are not offered yet: a pack slot offers one unit.
+// has been emptied. A slot whose setting lists two or more cells offers a
+// pack of units dragged as one piece.
 #pragma once
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "game/data/ObjectTemplateRef.h"
+#include "game/supply/UnitPackPositions.h"
 #include "game/units/UnitManager.h"
 
 namespace mk {
@@ -53,8 +55,9 @@ class UnitPlacementSlot : public eng::SingleInstance<UnitPlacementSlot> {
 
  private:
   struct Offer {
-    eng::Ref<Unit> unit;
-    eng::Subscription moveStart, back;
+    eng::Ref<Unit> unit;             // a pack's first unit
+    eng::Ref<eng::GameObject> pack;  // the pack it belongs to, or none
+    eng::Subscription moveStart, back, death;
   };
 
   void CalcSlotPos();
@@ -63,7 +66,10 @@ class UnitPlacementSlot : public eng::SingleInstance<UnitPlacementSlot> {
   eng::Routine TimerIe();
   eng::Routine CreatePlacementSlotUnitsIe();
   void CreateSlotUnit(eng::Vec3 slotPos, const PrefabData* kind);
-  void UnitReachThePosition(Unit* unit);
+  void CreateUnitPack(eng::Vec3 slotPos, const std::vector<UnitPackPositions>& positions);
+  // The offer's subscriptions and its place in the row; the fly-in to the slot.
+  void Keep(Unit* unit, eng::GameObject* pack, eng::Vec3 slotPos);
+  void UnitReachThePosition(Unit* unit, eng::GameObject* pack);
   void RemoveUnit(Unit* unit);
   void BackToPlacementSlot(Unit* unit);
   void DestroyGridObjects();

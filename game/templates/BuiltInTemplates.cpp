@@ -1,4 +1,5 @@
 // Every template the game ships. Each family of templates registers itself here.
+#include "game/templates/BoosterTemplates.h"
 #include "game/data/TemplateRegistry.h"
 #include "game/templates/CellTemplates.h"
 #include "game/templates/DefenseTemplates.h"
@@ -14,6 +15,7 @@
 namespace mk {
 
 void RegisterBuiltInTemplates(TemplateRegistry& registry) {
+  RegisterBoosterTemplates(registry);
   RegisterCellTemplates(registry);
   RegisterDefenseTemplates(registry);
   RegisterDefenseTutorialTemplates(registry);

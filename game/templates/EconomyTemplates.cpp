@@ -13,7 +13,7 @@
 #include "game/economy/DefaultCollectable.h"
 #include "game/economy/DefaultCollectableUi.h"
 #include "game/level/WorkActionPlayer.h"
-#include "game/templates/PriceCard.h"
+#include "game/templates/BuyTag.h"
 #include "game/templates/VisualModel.h"
 #include "game/ui/UiBuild.h"
 
@@ -26,11 +26,6 @@ using namespace uibuild;
 constexpr float kSpinSpeed = 150.f;
 constexpr float kUiPieceSide = 96.f;
 // The price tag, in canvas units, and world units per canvas unit.
-
-// The tag holds its button's click for as long as it lives.
-struct ClickLink : eng::Component {
-  eng::Subscription click;
-};
 
 template <class T>
 T Param(const eng::Json& params, const char* key, T fallback) {
@@ -77,39 +72,14 @@ eng::GameObject* BuildCollectableUi(const TemplateArgs&) {
 }
 
 eng::GameObject* BuildRefillPriceTag(const TemplateArgs& args) {
-  const eng::Json& p = args.parameters;
   eng::BuildScope scope;
   eng::GameObject* root = eng::CreateGameObject("RefillPriceTag");
   auto* player = root->AddComponent<WorkActionPlayer>();
-  player->workActionPrefab.name = Param<std::string>(p, "action", "RandomFillAction");
-
-  auto* tag = root->AddComponent<CanBuy>();
-  const std::string item = Param<std::string>(p, "item", "Coin");
-  GameContent* content = GameContent::Current();
-  tag->buyPrice.prefabData = content ? content->Db().Find<PrefabData>(item) : nullptr;
-  if (!tag->buyPrice.prefabData) eng::Log::Warning("RefillPriceTag: no item '" + item + "' to pay with");
-  tag->buyPrice.value = Param(p, "price", 10);
-
-  const PriceCard card = BuildPriceCard(root, "Refill");
-  eng::Image* hit = Paint(Stretch("Hit", card.face), "", eng::Vec4{0.f});
-  hit->RaycastTarget = true;  // the whole tag takes the press
-  auto* button = card.face->GetGameObject().AddComponent<eng::Button>();
-  button->TargetGraphic = hit;
-
-  tag->childElements.canvas = &card.canvas->GetGameObject();
-  tag->childElements.defaultState = &card.face->GetGameObject();
-  tag->childElements.iconRenderer = card.icon;
-  tag->childElements.priceTmp = card.amount;
+  player->workActionPrefab.name = Param<std::string>(args.parameters, "action", "RandomFillAction");
+  CanBuyControl* tag = BuildBuyTag(root, "Refill", args.parameters, 10);
   const eng::Ref<WorkActionPlayer> refill(player);
   tag->buyEvent.push_back([refill] {
     if (refill) refill->PlayAction();
-  });
-  const eng::Ref<CanBuyControl> self(tag);
-  tag->notEnoughEvent.push_back([self] {
-    if (self) self->NotEnoughAnim();
-  });
-  root->AddComponent<ClickLink>()->click = button->OnClick.Subscribe([self] {
-    if (self) self->Buy();
   });
   return root;
 }

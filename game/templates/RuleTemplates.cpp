@@ -12,6 +12,7 @@
 #include "game/input/TowerDefenceModUnitDropRules.h"
 #include "game/ui/StackCountBadges.h"
 #include "game/units/MergeAction.h"
+#include "game/units/NeiMergeAction.h"
 
 namespace mk {
 
@@ -35,6 +36,11 @@ void RegisterRuleTemplates(TemplateRegistry& registry) {
   RegisterSingle<NeiMergeHighlight>(registry, NeiMergeHighlight::TemplateName);
   RegisterSingle<MergeAction>(registry, MergeAction::TemplateName);
   RegisterSingle<TowerMergeAction>(registry, TowerMergeAction::TemplateName);
+  registry.Register(NeiMergeAction::TemplateName, [](const TemplateArgs&) {
+    eng::GameObject* go = eng::CreateGameObject(NeiMergeAction::TemplateName);
+    go->AddComponent<NeiMergeAction>()->abPathMakerPrefab.name = "ABPathMaker";
+    return go;
+  });
   // Cells take taps, and every stack shows how many units it holds.
   registry.Register("TapInput", [](const TemplateArgs&) {
     eng::GameObject* go = eng::CreateGameObject("TapInput");

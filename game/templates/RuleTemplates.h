@@ -2,6 +2,7 @@
 //   "MergeDropRules", "TowerDefenceDropRules"   drop rules (register on their first frame)
 //   "MergeHighlightRules", "NeiMergeHighlight"  highlight rules (register on their first frame)
 //   "MergeAction"                               the plain merge an action asset creates
+//   "NeiMergeAction"                            the neighbour merge (flights on "ABPathMaker" arcs)
 #pragma once
 
 namespace mk {

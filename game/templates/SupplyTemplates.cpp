@@ -24,6 +24,8 @@
 #include "game/level/RandomFillAction.h"
 #include "game/level/UnitSell.h"
 #include "game/level/WorkActionPlayer.h"
+#include "game/supply/UnitMovePack.h"
+#include "game/supply/UnitPack.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/supply/UnitSlotTypeSO.h"
 #include "game/templates/LevelTemplates.h"
@@ -89,6 +91,7 @@ eng::GameObject* BuildPlacementSlot(const TemplateArgs& args) {
     eng::Log::Error("UnitPlacementSlot: no unit source '" + source + "'; use InBoard, InPack, InOrder, ...");
   const std::string slotType = Param<std::string>(p, "slotType", "DefaultSlots");
   row->unitSlotTypeSO = FindAsset<UnitSlotTypeSO>(slotType);
+  row->unitPackPrefab.name = Param<std::string>(p, "packTemplate", "UnitPack");
   if (!row->unitSlotTypeSO)
     eng::Log::Warning("UnitPlacementSlot: no slot kinds '" + slotType + "'; every slot offers one unit");
   const float cs = LevelCellSize();
@@ -103,6 +106,25 @@ eng::GameObject* BuildPlacementSlot(const TemplateArgs& args) {
     wood->SharedMaterial = GamePaint({0.72f, 0.52f, 0.32f});
     row->slotList.emplace_back(slot);
   }
+  return root;
+}
+
+// A multi-cell offer: the pick-up box (sized to its shape when its units are made), the movement, and
+// a body carrying the nine anchors, small while it waits in its slot.
+eng::GameObject* BuildUnitPack(const TemplateArgs&) {
+  eng::BuildScope scope;
+  eng::GameObject* root = eng::CreateGameObject("UnitPack");
+  auto* pack = root->AddComponent<UnitPack>();
+  auto* movement = root->AddComponent<UnitMovePack>();
+  root->AddComponent<eng::BoxCollider>();
+  movement->unitPack = pack;
+  pack->_unitMovement = movement;
+  eng::GameObject* body = eng::CreateGameObject("Body", &root->GetTransform());
+  body->GetTransform().SetLocalScale(eng::Vec3{UnitPack::SlotScale});
+  pack->body = body;
+  for (std::size_t i = 0; i < pack->unitPos.size(); ++i)
+    pack->unitPos[i] = eng::CreateGameObject("Anchor" + std::to_string(i), &body->GetTransform());
+  movement->LayerControl();
   return root;
 }
 
@@ -190,6 +212,7 @@ eng::GameObject* BuildSellArea(const TemplateArgs& args) {
 
 void RegisterSupplyTemplates(TemplateRegistry& registry) {
   registry.Register("UnitPlacementSlot", &BuildPlacementSlot);
+  registry.Register("UnitPack", &BuildUnitPack);
   RegisterLevelActionTemplate<MergeLevelComplete>(registry, "MergeLevelComplete", LevelActionRole::Complete);
   RegisterLevelActionTemplate<MergeLevelFail>(registry, "MergeLevelFail", LevelActionRole::Fail);
   RegisterLevelActionTemplate<PlacementOutOfMoveControl>(registry, "PlacementOutOfMoveControl",

@@ -7,6 +7,7 @@
 #include "engine/path/PathCreator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/data/PrefabData.h"
 #include "game/data/TemplateRegistry.h"
 #include "game/input/ABPathFollower.h"
@@ -14,7 +15,9 @@
 #include "game/input/UnitDragMovement.h"
 #include "game/input/UnitTapMovement.h"
 #include "game/templates/VisualModel.h"
+#include "game/ui/AnimBombExplode.h"
 #include "game/ui/AnimManager.h"
+#include "game/units/BoosterUnit.h"
 #include "game/units/DefaultUnit.h"
 #include "game/units/StackableUnit.h"
 
@@ -37,11 +40,22 @@ float CellScale(const eng::Json& parameters) {
   return scale;
 }
 
-// The tap movement flies along a path the unit carries a follower for.
-void Wire(UnitDragMovement&, eng::GameObject&) {}
+// Flights along a path (a neighbour merge's, a tap move's) use the unit's own follower.
+void Wire(UnitDragMovement&, eng::GameObject& root) { root.AddComponent<ABPathFollower>(); }
 void Wire(UnitTapMovement& movement, eng::GameObject& root) {
   movement.pathFollower = root.AddComponent<ABPathFollower>();
   movement.abPathMakerPrefab.name = "ABPathMaker";
+}
+
+// A booster's fuse and blast play on its model.
+void WireExplosion(Unit&, eng::GameObject&, eng::GameObject&) {}
+void WireExplosion(BoosterUnit& unit, eng::GameObject& animParent, eng::GameObject& model) {
+  auto* blast = animParent.AddComponent<AnimBombExplode>();
+  blast->animParent = &animParent;
+  for (eng::MeshRenderer* mesh : model.GetComponentsInChildren<eng::MeshRenderer>())
+    blast->animObjects.push_back(
+        {&mesh->GetGameObject(), mesh->GetTransform().LocalScale(), mesh->GetTransform().LocalEulerAngles()});
+  unit.bombExplode = blast;
 }
 
 template <class UnitType, class MovementType>
@@ -64,6 +78,7 @@ eng::GameObject* BuildUnit(const TemplateArgs& args) {
   anim->animParent = animParent;
   unit->animManager = anim;
   unit->unitMovement = movement;
+  WireExplosion(*unit, *animParent, *model);
   movement->animManager = anim;
 
   // Tap-moved units go where their cell is tapped, so they must not catch the press themselves.
@@ -96,6 +111,7 @@ eng::GameObject* BuildPathMaker(const TemplateArgs&) {
 void RegisterUnitTemplates(TemplateRegistry& registry) {
   registry.Register("Unit", &BuildUnit<DefaultUnit, UnitDragMovement>);
   registry.Register("StackableUnit", &BuildUnit<StackableUnit, UnitTapMovement>);
+  registry.Register("BoosterUnit", &BuildUnit<BoosterUnit, UnitDragMovement>);
   registry.Register("ABPathMaker", &BuildPathMaker);
 }
 

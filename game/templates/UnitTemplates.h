@@ -1,5 +1,6 @@
-// Unit templates: "Unit" (an ordinary mergeable unit, dragged) and
-// "StackableUnit" (moved by taps along a flight path), and "ABPathMaker", the
+// Unit templates: "Unit" (an ordinary mergeable unit, dragged),
+// "StackableUnit" (moved by taps along a flight path), "BoosterUnit" (dragged,
+// fires where it lands, with the bomb's fuse and blast) and "ABPathMaker", the
 // path object of one flight. Both units draw the entry's visual as a toy sized
 // to the level's cells, with an idle bob, and a pick-up box on the layer
 // "DragAndDropObject".

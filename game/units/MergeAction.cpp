@@ -56,8 +56,12 @@ eng::Routine MergeAction::Merge(eng::Ref<Unit> unit) {
   FeedbackController::Instance()->Play(FeedbackNames::MergeFeedbacks);
 
   if (outcome.hits.empty()) co_return;  // the combo counts only merges that hit a block
+  co_await HitNeighboursIe(*cell);
+}
+
+eng::Routine MergeAction::HitNeighboursIe(GridCell& cell) {
   // Their targets are drawn only now, after the new unit appeared: the order play has always drawn in.
-  std::optional<std::vector<CloseData>> neighbors = GridSlotControl::GetNeighbors(*cell);
+  std::optional<std::vector<CloseData>> neighbors = GridSlotControl::GetNeighbors(cell);
   if (!neighbors || neighbors->empty()) co_return;
   co_await GridSlotControl::NeiGridLockOpenIe(*neighbors);
   if (ComboUi* combo = ComboUi::Instance()) combo->AddCombo();

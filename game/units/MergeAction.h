@@ -9,11 +9,16 @@
 
 namespace mk {
 
+class GridCell;
 class Unit;
 
 class MergeAction : public UnitAction {
  public:
   static constexpr const char* TemplateName = "MergeAction";
+
+  // What every merge does to the cells around it: the covered side neighbours of `cell` lose a block one
+  // after another, and a merge that hit any counts for the combo.
+  static eng::Routine HitNeighboursIe(GridCell& cell);
 
  protected:
   void ActionPlay() override;

@@ -70,6 +70,7 @@ std::vector<GridCell*> UnitActionSO::GetEffectedGrids(GridCell* baseGridCell) co
     cells.insert(cells.end(), more.begin(), more.end());
   }
   _effectedGridCells.clear();
+  _effectedBase = baseGridCell ? baseGridCell->GetCellShelter() : nullptr;
   for (GridCell* cell : cells) _effectedGridCells.push_back({cell, cell->GetCellShelter()});
   return cells;
 }
@@ -85,8 +86,10 @@ std::vector<GridCell*> UnitActionSO::RememberedCells() const {
 void UnitActionSO::ActionStart(GridCell* baseGridCell, Callback endAction, Callback completeAction,
                                Callback failAction) const {
   if (!baseGridCell) return;
+  // Cells lit for another cell (a drop that went elsewhere, a highlight that never asked) are not this one's.
   std::vector<GridCell*> cells = RememberedCells();
-  if (cells.empty()) cells = GetEffectedGrids(baseGridCell);
+  if (cells.empty() || _effectedBase.Get() != baseGridCell->GetCellShelter())
+    cells = GetEffectedGrids(baseGridCell);
   eng::GameObject* go = PrefabCreatorScript::Create(unitActionPrefab);
   if (!go) return;  // the template's absence is logged by the registry
   auto* action = go->GetComponent<UnitAction>();

@@ -28,7 +28,8 @@ class UnitActionSO {
   ObjectTemplateRef unitActionPrefab;       // its object carries the UnitAction to run
   std::vector<UnitActionData> unitActions;  // rules applied in order, cells concatenated
 
-  // Creates the action on the remembered cells (computed first when there are none); no base cell: nothing.
+  // Creates the action on the cells last computed around this base cell (computed now when the remembered
+  // ones were computed around another cell, or there are none); no base cell: nothing.
   void ActionStart(GridCell* baseGridCell, Callback endAction, Callback completeAction,
                    Callback failAction) const;
   // Recomputes and remembers the cells of every rule around the base cell.
@@ -48,6 +49,7 @@ class UnitActionSO {
 
   std::string _name;
   mutable std::vector<Remembered> _effectedGridCells;
+  mutable eng::Ref<CellShelter> _effectedBase;  // the cell they were computed around
 };
 
 }  // namespace mk

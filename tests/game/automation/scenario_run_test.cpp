@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"do": "debug", "option": "NoSuchOption"})",
             "step 1 (debug) failed: no debug option called \"NoSuchOption\" (options: DataClear, NextLevel, "
             "FpsDisplay, ReloadContent, Level 1: Level_001, Level 2: Level_002, Level 3: Level_003, Level 4: "
-            "Level_004, Level 5: Defense_001, Level 6: Level_005, Level 7: Defense_002, Level 8: Level_006, "
-            "Level 9: Defense_003, PassTime: HarvestFestival)"}));
+            "Level_004, Level 5: Defense_001, Level 6: Level_BoosterYard, Level 7: Level_005, Level 8: "
+            "Defense_002, Level 9: Level_BoosterQuarry, Level 10: Level_006, Level 11: Defense_003, Level 12: "
+            "Level_PackField, Level 13: Level_BerryPatch, PassTime: HarvestFestival)"}));
 
 TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
   const ScenarioResult r = Play(R"({"do": "wait", "seconds": 1}, {"do": "level", "level": "Level_999"})");

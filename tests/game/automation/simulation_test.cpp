@@ -11,7 +11,7 @@ namespace {
 SimulationOptions Small(std::uint64_t seed) {
   SimulationOptions o;
   o.contentDir = std::filesystem::path(MERGEKEEP_SOURCE_DIR) / "content";
-  o.levels = {0, 5};  // a drag level and the tap-to-move level
+  o.levelNames = {"Level_001", "Level_005"};  // a drag level and the tap-to-move level
   o.runs = 2;
   o.seed = seed;
   o.limits.moveCap = 12;

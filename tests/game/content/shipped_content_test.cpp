@@ -10,6 +10,7 @@
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
 #include "game/level/LevelSettingSO.h"
+#include "game/units/UnitActionSO.h"
 
 namespace mk {
 namespace {
@@ -20,8 +21,9 @@ TEST(ShippedContent, ValidatesAndHoldsTheFarm) {
   for (const ContentError& e : report.errors.All()) ADD_FAILURE() << e.Text();
   ASSERT_TRUE(report.Ok());
 
-  // Merge lines: start at units nothing merges into; each must run five levels or more.
-  // Towers run three levels; enemies and turrets merge into nothing.
+  // Merge lines: start at units nothing merges into; each must run five levels or more. Towers run
+  // three levels; enemies and turrets merge into nothing. Boosters fire; group-merge kinds are removed
+  // in bunches and have no line.
   const auto defense = [](const UnitData* u) {
     const std::string& t = u->unitPrefab.name;
     return t == "Tower" || t == "Enemy" || t == "ItemModel";
@@ -29,6 +31,12 @@ TEST(ShippedContent, ValidatesAndHoldsTheFarm) {
   std::vector<const UnitData*> starts;
   for (const UnitData* u : db.All<UnitData>()) {
     if (defense(u)) continue;
+    if (u->prefabDataType == PrefabDataTypes::Boaster) {
+      EXPECT_FALSE(u->actions.empty()) << u->Name() << " is a booster that never fires";
+      continue;
+    }
+    const bool groupMerge = !u->actions.empty() && u->actions[0]->unitActionPrefab.name == "NeiMergeAction";
+    if (groupMerge && !u->evolutionPrefabData) continue;
     bool reached = false;
     for (const UnitData* other : db.All<UnitData>()) reached = reached || other->evolutionPrefabData == u;
     if (!reached) starts.push_back(u);

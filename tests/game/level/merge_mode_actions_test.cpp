@@ -86,7 +86,7 @@ TEST_F(MergeModeActionsTest, RefillWithoutAnEmptyCellSendsNothing) {
   EXPECT_TRUE(ended);
   Seconds(0.5f);
   EXPECT_EQ(refills, 0);
-  EXPECT_EQ(eng::FindObjectOfType<ABPathFollower>(), nullptr);
+  EXPECT_EQ(eng::FindObjectOfType<ABPathMaker>(), nullptr) << "no flight started";
 }
 
 TEST_F(MergeModeActionsTest, AWinClearsTheBoardThenConfettiThenTheCompletionScreen) {

@@ -98,14 +98,15 @@ TEST_F(MergeActionTest, AMergeCountsTowardsTheComboOnlyWhenItHitABlock) {
   EXPECT_EQ(combo->ComboAmount(), 1);
 }
 
-TEST_F(MergeActionTest, AnActionAssetActsOnTheCellsItLastShowed) {
+TEST_F(MergeActionTest, AnActionAssetActsOnTheCellsItLastShowedAroundItsOwnCellOnly) {
   Build({". . . .", "c C . C"});
-  // The highlight asked around (1, 1) last; the merge on (-1, 0) keeps those cells.
+  // The highlight asked around (1, 1) last; a merge there would keep those cells, the merge on (-1, 0)
+  // computes its own.
   const std::vector<GridCell*> shown = merge.GetEffectedGrids(At(1, 1));
   EXPECT_EQ(merge.RememberedCells(), shown);
   DropOver(chick, -1, 0);
   Frames(14);
-  EXPECT_EQ(merge.RememberedCells(), shown);
+  EXPECT_EQ(merge.RememberedCells().front(), At(-1, 0));
   // A cell remembered from a board that has gone is forgotten, never read.
   Build({". C", ". ."});
   EXPECT_TRUE(merge.RememberedCells().empty());
