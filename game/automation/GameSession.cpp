@@ -11,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "game/data/BaseData.h"
 #include "game/data/DataTypes.h"
+#include "game/data/JsonStaticSaveAndLoad.h"
 #include "game/data/LevelDataSO.h"
 #include "game/debug/DebugOptions.h"
 #include "game/level/LevelCollectorSO.h"
@@ -151,6 +152,7 @@ bool GameSession::StartLevel(int id, std::string& error) {
     return false;
   }
   level->parameters.Value = std::to_string(id);
+  JsonStaticSaveAndLoad::Unpin(level->fileName);
   _content->LevelData()->SaveData();
   return Restart(error);
 }

@@ -131,6 +131,10 @@ void JsonStaticSaveAndLoad::Pin(std::string_view fileName, std::string text) {
 
 void JsonStaticSaveAndLoad::ReleasePins() { Pins().clear(); }
 
+void JsonStaticSaveAndLoad::Unpin(std::string_view fileName) {
+  if (const auto pin = Pins().find(FileOf(fileName)); pin != Pins().end()) Pins().erase(pin);
+}
+
 SaveGroup::SaveGroup() {
   if (!OpenGroup()) OpenGroup() = this;
 }

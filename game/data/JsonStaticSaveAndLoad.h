@@ -40,6 +40,8 @@ class JsonStaticSaveAndLoad {
   // while the complete screen still shows the one before.
   static void Pin(std::string_view fileName, std::string text);
   static void ReleasePins();
+  // A level chosen by hand (a debug jump) replaces the level a win moved on to.
+  static void Unpin(std::string_view fileName);
   // The text Save writes for `data`.
   static std::string TextOf(const eng::Json& data);
 };

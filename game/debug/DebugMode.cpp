@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/BaseData.h"
+#include "game/data/JsonStaticSaveAndLoad.h"
 #include "game/data/LevelDataSO.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
@@ -30,11 +31,13 @@ void DebugMode::UpdateData() {
   const int index = LevelIndex();
   if (BaseData* value = levelDataSO->GetObjectData(DataTypes::Level)) {
     value->SetUpdate(std::to_string(index));
+    JsonStaticSaveAndLoad::Unpin(value->fileName);
     value->SaveData();
   }
   // The head-up frame shows the level's own number, not the "Level 1" of cleared progress.
   if (BaseData* name = levelDataSO->GetObjectData(DataTypes::LevelName)) {
     name->CleanAndUpdate(std::to_string(index + 1));
+    JsonStaticSaveAndLoad::Unpin(name->fileName);
     name->SaveData();
   }
 }
