@@ -112,7 +112,7 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
     const bool defense = IsDefenseLevel();
     if (board && defense) {
       const TowerDrop drop = ChooseTowerDrop(*board, random);
-      move = {drop.offer, nullptr, drop.target, drop.score};
+      move = {drop.offer, nullptr, drop.target, false, drop.score};
       // A wave plays out by itself: waiting for it is not being stuck.
       if (!move.target && WaveRunning()) idleFrames = 0;
     } else if (board) {
