@@ -60,13 +60,13 @@ eng::GameObject* BuildRocket(const TemplateArgs&) {
 eng::GameObject* BuildCannon(const TemplateArgs&) {
   eng::GameObject* go = eng::CreateGameObject(BasicCanonRandomGridAction::TemplateName);
   auto* cannon = go->AddComponent<BasicCanonRandomGridAction>();
-  cannon->rocketPrefab.name = "CannonBall";
+  cannon->rocketPrefab.name = "BoosterCannonBall";
   cannon->abPathMakerPrefab.name = "ABPathMaker";
   return go;
 }
 
 eng::GameObject* BuildCannonBall(const TemplateArgs&) {
-  eng::GameObject* go = eng::CreateGameObject("CannonBall");
+  eng::GameObject* go = eng::CreateGameObject("BoosterCannonBall");
   go->AddComponent<ABPathFollower>()->otoStart = true;
   BuildVisualModel(Part(VisualShape::Sphere, {0.2f, 0.2f, 0.24f}, {0.3f, 0.3f, 0.3f}), &go->GetTransform(),
                    LevelCellSize());
@@ -126,7 +126,7 @@ void RegisterBoosterTemplates(TemplateRegistry& registry) {
   registry.Register(DestroyNeighborsAction::TemplateName, &BuildPlain<DestroyNeighborsAction>);
   registry.Register(BasicRocketAction::TemplateName, &BuildRocket);
   registry.Register(BasicCanonRandomGridAction::TemplateName, &BuildCannon);
-  registry.Register("CannonBall", &BuildCannonBall);
+  registry.Register("BoosterCannonBall", &BuildCannonBall);
   registry.Register("RandomBoosterSpawn", &BuildBoosterSpawn);
 }
 

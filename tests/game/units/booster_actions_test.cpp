@@ -30,7 +30,8 @@ class BoosterActions : public RulesBoard {
   }
   static int Flying() {
     int n = 0;
-    for (eng::GameObject* go : eng::World::Current().RootObjects(nullptr)) n += go->Name() == "CannonBall";
+    for (eng::GameObject* go : eng::World::Current().RootObjects(nullptr))
+      n += go->Name() == "BoosterCannonBall";
     return n;
   }
   int ends = 0;
