@@ -9,9 +9,11 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebStorage.h"
+#include "engine/time/Time.h"
 #include "game/automation/BoardPlace.h"
 #include "game/automation/StateHash.h"
 #include "game/boot/GameContent.h"
@@ -102,6 +104,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_place(const char* text) {
   return Answer(out);
 }
 
+// The world point of a board place ("cell -1,4": the top of that cell) as "x y z"; "error: why" when none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_world_point(const char* text) {
+  std::string error;
+  const auto place = mk::BoardPlace::Parse(text, error);
+  const auto world = place ? mk::PlaceWorldPoint(*place, error) : std::nullopt;
+  if (!world) return Answer("error: " + (error.empty() ? "the game is not running" : error));
+  char out[96];
+  std::snprintf(out, sizeof out, "%.4f %.4f %.4f", static_cast<double>(world->x),
+                static_cast<double>(world->y), static_cast<double>(world->z));
+  return Answer(out);
+}
+
 // The last frames' times in milliseconds as "count mean p95 max".
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_frame_times() {
   std::vector<double> times(H().frames.begin(), H().frames.end());
@@ -131,6 +145,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_choose_level(const char* name) {
     return Answer("");
   }
   return Answer(std::string("no level called ") + name);
+}
+
+// The game's clock (scaled seconds): a slow page runs the game slower than the wall clock.
+extern "C" EMSCRIPTEN_KEEPALIVE double mk_game_seconds() {
+  return eng::Engine::HasCurrent() ? eng::Time::Seconds() : 0.0;
 }
 
 // Syncs ended so far, so the page can wait for a save to be kept.

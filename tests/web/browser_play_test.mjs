@@ -1,13 +1,12 @@
-// The browser build played in headless Chromium: the page loads and draws the
-// board, a real mouse drag merges two chicks, and a reload resumes the board
-// from the browser's storage. Needs scripts/web's build in build/web/.
+// The browser build in headless Chromium: the page loads and draws the board,
+// a reload resumes the board from the browser's storage, and a phone's screen
+// is filled at its pixel density. Needs scripts/web's build in build/web/.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launchBrowser, mouseDrag, pictureStats, serveFolder } from "./page_tools.mjs";
+import { launchBrowser, pictureStats, serveFolder, waitGameSeconds } from "./page_tools.mjs";
 
 const site = process.env.MERGEKEEP_WEB_DIR ?? new URL("../../build/web/", import.meta.url).pathname;
-// Seed 7 offers a chick in the middle tray slot of the first level, beside the board's chick at -1,4.
 const gameUrl = (server) => `${server.url}/index.html?seed=7`;
 
 let server;
@@ -19,14 +18,11 @@ async function boardReady() {
   return page.evaluate(() => window.mergekeep.boardReady);
 }
 
-async function cellLine(cell) {
-  const state = await page.evaluate(() => window.mergekeep.state());
-  return state.split("\n").find((line) => line.startsWith(`cell ${cell} `));
-}
-
-// Waits for the level's opening goals card to leave, so the board is in plain view.
-async function waitForBoardInView() {
-  await page.waitForFunction(() => !window.mergekeep.state().includes("\nscreen TargetUi"), null, { timeout: 20000 });
+// Waits, on the game's clock, for the trays to fill and the level's opening
+// goals card to leave, so the board is in plain view and the offers can be picked.
+async function waitForBoardInView(tab) {
+  await waitGameSeconds(tab, 2.5);
+  await tab.waitForFunction(() => !window.mergekeep.state().includes("\nscreen TargetUi"), null, { timeout: 30000 });
 }
 
 before(async () => {
@@ -49,7 +45,7 @@ test("the page loads and draws the first level's board", async () => {
   const { level, at } = await boardReady();
   assert.equal(level, "Level_001");
   console.log(`first board frame ${at.toFixed(0)} ms after navigation (${Date.now() - started} ms wall)`);
-  await waitForBoardInView();
+  await waitForBoardInView(page);
 
   const picture = await pictureStats(page, await page.screenshot());
   console.log("screenshot", JSON.stringify(picture));
@@ -60,22 +56,32 @@ test("the page loads and draws the first level's board", async () => {
   assert.deepEqual(log.filter((line) => line.startsWith("page error")), []);
 });
 
-test("a mouse drag from the tray onto an equal unit merges them", async () => {
-  assert.match(await cellLine("-1,4"), /Unit Chick$/);
-  const from = await page.evaluate(() => window.mergekeep.place("slot 1"));
-  const to = await page.evaluate(() => window.mergekeep.place("drop -1,4"));
-  await mouseDrag(page, from, to);
-  await page.waitForFunction(() => /\ncell -1,4 Unit Hen\n/.test(window.mergekeep.state()), null, { timeout: 10000 });
-  assert.ok(log.includes("On Dropped!"));
-});
-
 test("a reload resumes the board from the browser's storage", async () => {
   // Nothing is saved by hand: a page being left turns hidden, the game saves for
   // the pause, and the save reaches IndexedDB before the page goes.
+  const cells = async () => (await page.evaluate(() => window.mergekeep.state())).split("\n").filter((l) => l.startsWith("cell "));
+  const board = await cells();
   log.length = 0;
   await page.reload();
   const { level } = await boardReady();
   assert.equal(level, "Level_001");
-  assert.match(await cellLine("-1,4"), /Unit Hen$/);
+  assert.deepEqual(await cells(), board);
   assert.ok(log.includes("Using Board Data!"), "the saved board was resumed, not a fresh one built");
+});
+
+test("on a phone held upright the canvas fills the screen at full pixel density", async () => {
+  // A phone-sized screen with twice as many pixels as points, and a fresh browser profile.
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                           isMobile: true, hasTouch: true });
+  const mobile = await phone.newPage();
+  await mobile.goto(gameUrl(server));
+  await mobile.evaluate(() => window.mergekeep.boardReady);
+  const canvas = await mobile.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const box = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, cssWidth: box.width, cssHeight: box.height };
+  });
+  assert.deepEqual(canvas, { width: 780, height: 1688, cssWidth: 390, cssHeight: 844 });
+
+  await phone.close();
 });

@@ -90,3 +90,26 @@ export async function mouseDrag(page, from, to) {
   await page.waitForTimeout(100);
   await page.mouse.up();
 }
+
+// The same drag with one finger, as a phone's touch screen sends it.
+export async function touchDrag(page, from, to) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, at) =>
+    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: at ? [{ x: at.x, y: at.y, id: 1 }] : [] });
+  await touch("touchStart", from);
+  await page.waitForTimeout(100);
+  const steps = 20;
+  for (let i = 1; i <= steps; ++i) {
+    await touch("touchMove", { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
+    await page.waitForTimeout(25);
+  }
+  await page.waitForTimeout(100);
+  await touch("touchEnd");
+  await cdp.detach();
+}
+
+// Waits until the game's own clock has run `seconds` on (frames on a loaded machine are long and capped).
+export async function waitGameSeconds(page, seconds) {
+  const start = await page.evaluate(() => window.mergekeep.seconds());
+  await page.waitForFunction((until) => window.mergekeep.seconds() >= until, start + seconds, { timeout: 60000 });
+}

@@ -52,8 +52,8 @@ test("a refused save is reported, and the next kept one says so", async () => {
   await setHidden(page, true);
   await page.waitForFunction((n) => window.mergekeep.syncsCompleted() > n, before);
   assert.ok(log.includes("All Files Saved!"), "the game saved for the pause");
-  assert.ok(log.some((line) => line.startsWith("saves: the browser did not keep the data folder (QuotaExceededError")),
-            log.filter((line) => line.startsWith("saves")).join("\n"));
+  assert.ok(log.some((line) => line.startsWith("[error] saves: the browser did not keep the data folder (QuotaExceededError")),
+            log.filter((line) => line.includes("saves:")).join("\n"));
 
   await setHidden(page, false);
   await page.evaluate(() => { window.refuseWrites = false; });
@@ -75,7 +75,7 @@ test("a browser whose storage cannot be opened still plays, and says progress is
   await page.goto(`${server.url}/index.html?seed=7`);
   const { level } = await page.evaluate(() => window.mergekeep.boardReady);
   assert.equal(level, "Level_001");
-  assert.ok(log.some((line) => line.startsWith("saves: the browser's storage could not be read (")),
-            log.filter((line) => line.startsWith("saves")).join("\n"));
+  assert.ok(log.some((line) => line.startsWith("[error] saves: the browser's storage could not be read (")),
+            log.filter((line) => line.includes("saves:")).join("\n"));
   await context.close();
 });

@@ -173,8 +173,7 @@ Vec2 WebPlatform::ToCss(Vec2 screen) const {
 void WebPlatform::PushPointer(InputEventKind kind, double clientX, double clientY, PointerSource source) {
   if (kind == InputEventKind::PointerDown) _pressed = true;
   if (kind == InputEventKind::PointerUp) _pressed = false;
-  (void)source;
-  _events.push_back({kind, ToScreen(clientX - _cssLeft, clientY - _cssTop), Key::None});
+  _events.push_back({kind, ToScreen(clientX - _cssLeft, clientY - _cssTop), Key::None, source});
 }
 
 void WebPlatform::PushKey(const char* code, bool down) {

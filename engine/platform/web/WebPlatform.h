@@ -14,8 +14,6 @@
 
 namespace eng {
 
-enum class PointerSource { Touch, Mouse };
-
 class WebPlatform final : public IPlatform {
  public:
   WebPlatform() = default;
