@@ -3,13 +3,14 @@
 #include <string_view>
 
 namespace eng::gl {
+
+#if defined(__EMSCRIPTEN__)
+
 namespace {
 
 constexpr std::string_view kDesktopVersion = "#version 330 core\n";
 
 }  // namespace
-
-#if defined(__EMSCRIPTEN__)
 
 std::string ContextProblem() {
   // WebGL 2 is asked for when the context is made; reaching here means it exists.
