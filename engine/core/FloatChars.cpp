@@ -88,6 +88,18 @@ std::to_chars_result PortableFloatToCharsScientific(char* first, char* last, flo
   return {first + written, std::errc()};
 }
 
+std::to_chars_result PortableDoubleToChars(char* first, char* last, double value) {
+  char buffer[48];
+  int written = 0;
+  for (int precision = 1; precision <= 17; ++precision) {
+    written = std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+    if (std::strtod(buffer, nullptr) == value) break;
+  }
+  if (written <= 0 || written > last - first) return {last, std::errc::value_too_large};
+  std::memcpy(first, buffer, static_cast<std::size_t>(written));
+  return {first + written, std::errc()};
+}
+
 }  // namespace detail
 
 #if defined(__cpp_lib_to_chars)
@@ -98,6 +110,9 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, float
 std::to_chars_result FloatToCharsScientific(char* first, char* last, float value) {
   return std::to_chars(first, last, value, std::chars_format::scientific);
 }
+std::to_chars_result DoubleToChars(char* first, char* last, double value) {
+  return std::to_chars(first, last, value);
+}
 #else
 std::from_chars_result FloatFromChars(const char* first, const char* last, float& value,
                                       std::chars_format format) {
@@ -105,6 +120,9 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, float
 }
 std::to_chars_result FloatToCharsScientific(char* first, char* last, float value) {
   return detail::PortableFloatToCharsScientific(first, last, value);
+}
+std::to_chars_result DoubleToChars(char* first, char* last, double value) {
+  return detail::PortableDoubleToChars(first, last, value);
 }
 #endif
 

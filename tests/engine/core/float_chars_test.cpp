@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -87,6 +88,20 @@ TEST(FloatChars, PrintsShortestScientificAsToChars) {
   char tiny[4];
   EXPECT_EQ(eng::detail::PortableFloatToCharsScientific(tiny, tiny + sizeof tiny, 1.25f).ec,
             std::errc::value_too_large);
+}
+
+TEST(FloatChars, PrintsDoublesThatReadBackExactly) {
+  for (const double value : {0.0, 1.0, 0.1, -2.5, 1e20, 1.0 / 3.0, 1700000000.123, 5e-324, 86400.0}) {
+    char text[64];
+    const auto got = eng::detail::PortableDoubleToChars(text, text + sizeof text, value);
+    ASSERT_EQ(got.ec, std::errc());
+    const std::string printed(text, got.ptr);
+    EXPECT_EQ(std::strtod(printed.c_str(), nullptr), value) << printed;
+    char expected[64];
+    const auto shortest = std::to_chars(expected, expected + sizeof expected, value);
+    EXPECT_LE(printed.size(), std::string(expected, shortest.ptr).size() + 4)
+        << "about as short as the library's";
+  }
 }
 
 }  // namespace
