@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/GameSound.h"
 #include "app/OffscreenCapture.h"
 #include "app/Options.h"
 #include "app/ValidateContent.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/FeedbackLibrary.h"
-#include "engine/audio/SharedFeedback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -40,25 +38,14 @@ namespace {
 constexpr float kHeadlessStep = 1.f / 60.f;
 constexpr int kScreenshotFrames = 60;
 
-struct Sound {
-  eng::AudioMixer mixer;
-  eng::FeedbackLibrary feedback{mixer};
-  Sound() {
-    feedback.RegisterDefaults();
-    eng::SetSharedFeedback(&feedback);
-  }
-  ~Sound() { eng::SetSharedFeedback(nullptr); }
-  Sound(const Sound&) = delete;
-  Sound& operator=(const Sound&) = delete;
-};
-
 int RunHeadless(eng::Engine& engine, int frames) {
   engine.RunFrames(frames, kHeadlessStep);
   eng::Log::Info("Ran " + std::to_string(eng::Time::FrameCount()) + " frames headless");
   return 0;
 }
 
-int RunWindowed(eng::Engine& engine, const mk::Options& o, Sound& sound, mk::ReplayRecorder* recorder) {
+int RunWindowed(eng::Engine& engine, const mk::Options& o, mk::GameSound& sound,
+                mk::ReplayRecorder* recorder) {
   // A screenshot needs no display: draw off-screen unless a driver is chosen.
   if (o.screenshot && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   eng::SdlPlatform platform;
@@ -195,7 +182,7 @@ int main(int argc, char** argv) {
   eng::AnalyticsFileSink analytics;
   eng::ScopedAnalyticsSink analyticsScope(analytics);
 
-  Sound sound;
+  mk::GameSound sound;
   eng::Engine engine({.seed = o.seed});
   eng::Screen::SetSize(o.windowWidth, o.windowHeight);
   mk::RegisterGameScenes(engine.Scenes());

@@ -1,6 +1,5 @@
 #include "engine/render/MeshCache.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "engine/render/Primitives.h"
@@ -40,7 +39,8 @@ float Canon(float v) { return v == 0.f ? 0.f : v; }
 std::size_t MeshCache::KeyHash::operator()(const MeshKey& k) const {
   std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(k.Kind);
   auto mix = [&h](std::uint32_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (float s : k.Sizes) mix(std::bit_cast<std::uint32_t>(s));
+  // (the builtin: emscripten's libc++ has no std::bit_cast)
+  for (float s : k.Sizes) mix(__builtin_bit_cast(std::uint32_t, s));
   for (int c : k.Counts) mix(static_cast<std::uint32_t>(c));
   return static_cast<std::size_t>(h);
 }

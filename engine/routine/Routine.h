@@ -13,11 +13,11 @@
 
 #include <cassert>
 #include <concepts>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/routine/RoutineHandle.h"
 
@@ -49,23 +49,23 @@ struct FunctionName {
 // Bookkeeping every routine frame carries for the scheduler.
 struct RoutineCore {
   RoutineScheduler* scheduler = nullptr;
-  std::uint32_t slot = 0;                // the started routine this frame runs under
-  std::coroutine_handle<> continuation;  // parent to go on with when this one ends
-  const char* name = "";                 // function name, for error lines
+  std::uint32_t slot = 0;                 // the started routine this frame runs under
+  coro::coroutine_handle<> continuation;  // parent to go on with when this one ends
+  const char* name = "";                  // function name, for error lines
 };
 
 // The scheduler's side of the awaitables (RoutineScheduler.cpp).
 struct RoutineHooks {
   // Registers the wait; false when the routine goes on without suspending.
   // `check(ctx)` asks an Until/While predicate; `target` names a For's routine.
-  static bool Suspend(RoutineCore& core, std::coroutine_handle<> self, WaitKind kind, float seconds,
+  static bool Suspend(RoutineCore& core, coro::coroutine_handle<> self, WaitKind kind, float seconds,
                       std::uint64_t target, bool (*check)(void*), void* ctx);
   // Starts `child` under the parent's routine; returns the frame to run next.
-  static std::coroutine_handle<> EnterChild(RoutineCore& parent, RoutineCore& child,
-                                            std::coroutine_handle<> parentFrame,
-                                            std::coroutine_handle<> childFrame);
+  static coro::coroutine_handle<> EnterChild(RoutineCore& parent, RoutineCore& child,
+                                             coro::coroutine_handle<> parentFrame,
+                                             coro::coroutine_handle<> childFrame);
   // What runs when a frame ends: its parent, or back to the scheduler.
-  static std::coroutine_handle<> Leave(RoutineCore& core) noexcept;
+  static coro::coroutine_handle<> Leave(RoutineCore& core) noexcept;
   // Logs the exception escaping a frame and drops its routine.
   static void Fault(RoutineCore& core) noexcept;
 };
@@ -78,7 +78,7 @@ struct Awaitable {};
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   // Runs a child routine in the parent's place; owns the child's frame.
   class ChildAwaiter {
@@ -90,7 +90,7 @@ class Routine {
       if (_child) _child.destroy();
     }
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle parent) {
+    coro::coroutine_handle<> await_suspend(Handle parent) {
       return detail::RoutineHooks::EnterChild(parent.promise().core, _child.promise().core, parent, _child);
     }
     void await_resume() const noexcept {}
@@ -106,11 +106,11 @@ class Routine {
       core.name = name.text;
     }
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     auto final_suspend() noexcept {
       struct Final {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle self) noexcept {
+        coro::coroutine_handle<> await_suspend(Handle self) noexcept {
           return detail::RoutineHooks::Leave(self.promise().core);
         }
         void await_resume() const noexcept {}
@@ -129,7 +129,7 @@ class Routine {
     }
     ChildAwaiter await_transform(Routine& child) = delete;  // co_await std::move(routine)
     template <class A>
-    std::suspend_never await_transform(A&&) {
+    coro::suspend_never await_transform(A&&) {
       static_assert(!sizeof(A*), "a Routine may only co_await eng waits (Waits.h) or another Routine");
       return {};
     }

@@ -46,7 +46,7 @@ std::string detail::CurrentExceptionText() {
   }
 }
 
-bool detail::RoutineHooks::Suspend(RoutineCore& core, std::coroutine_handle<> self, WaitKind kind,
+bool detail::RoutineHooks::Suspend(RoutineCore& core, coro::coroutine_handle<> self, WaitKind kind,
                                    float seconds, std::uint64_t target, bool (*check)(void*), void* ctx) {
   using Impl = RoutineScheduler::Impl;
   Impl& s = *core.scheduler->_impl;
@@ -97,18 +97,18 @@ bool detail::RoutineHooks::Suspend(RoutineCore& core, std::coroutine_handle<> se
   return true;
 }
 
-std::coroutine_handle<> detail::RoutineHooks::EnterChild(RoutineCore& parent, RoutineCore& child,
-                                                         std::coroutine_handle<> parentFrame,
-                                                         std::coroutine_handle<> childFrame) {
+coro::coroutine_handle<> detail::RoutineHooks::EnterChild(RoutineCore& parent, RoutineCore& child,
+                                                          coro::coroutine_handle<> parentFrame,
+                                                          coro::coroutine_handle<> childFrame) {
   child.scheduler = parent.scheduler;
   child.slot = parent.slot;
   child.continuation = parentFrame;
-  if (parent.scheduler->_impl->tasks[parent.slot].stopped) return std::noop_coroutine();
+  if (parent.scheduler->_impl->tasks[parent.slot].stopped) return coro::noop_coroutine();
   return childFrame;
 }
 
-std::coroutine_handle<> detail::RoutineHooks::Leave(RoutineCore& core) noexcept {
-  if (!core.continuation || core.scheduler->_impl->tasks[core.slot].stopped) return std::noop_coroutine();
+coro::coroutine_handle<> detail::RoutineHooks::Leave(RoutineCore& core) noexcept {
+  if (!core.continuation || core.scheduler->_impl->tasks[core.slot].stopped) return coro::noop_coroutine();
   return core.continuation;
 }
 

@@ -21,7 +21,7 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().Routines(); }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  const Routine::Handle h = routine.Release();
+  Routine::Handle h = routine.Release();  // destroy() is not const in the Coroutines TS
   assert(h && "StartRoutine needs a fresh Routine: this one was moved from, default-made or started");
   if (!h) return {};
   if (owner.IsDestroyed() || !owner.GetGameObject().ActiveInHierarchy()) {

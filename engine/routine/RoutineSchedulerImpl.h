@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cassert>
-#include <coroutine>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -33,8 +33,8 @@ std::string CurrentExceptionText();
 
 struct RoutineScheduler::Impl {
   struct Task {
-    std::coroutine_handle<> root;  // null while the slot is free
-    std::coroutine_handle<> leaf;  // innermost frame, resumed next
+    coro::coroutine_handle<> root;  // null while the slot is free
+    coro::coroutine_handle<> leaf;  // innermost frame, resumed next
     ObjectId owner;
     const char* name = "";
     std::uint64_t waitSeq = 0;  // the one wait entry allowed to resume it
@@ -139,7 +139,7 @@ struct RoutineScheduler::Impl {
     MarkStopped(slot);
     Task& t = tasks[slot];
     assert(!t.running && "a routine frame must not be destroyed while its code runs");
-    const std::coroutine_handle<> root = t.root;
+    coro::coroutine_handle<> root = t.root;  // destroy() is not const in the Coroutines TS
     const std::uint64_t id = IdOf(slot);
     const bool awaited = t.awaited;
     t.root = t.leaf = {};
@@ -155,7 +155,7 @@ struct RoutineScheduler::Impl {
   }
 
   void Resume(std::uint32_t slot) {
-    std::coroutine_handle<> leaf;
+    coro::coroutine_handle<> leaf;
     {
       Task& t = tasks[slot];
       assert(Object::Find(t.owner) && "a component died without RoutineScheduler::StopAll");

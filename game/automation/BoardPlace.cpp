@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Json.h"
 #include "engine/physics/Physics.h"
@@ -51,7 +52,7 @@ std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t c
   while (p < end) {
     while (p < end && *p == ' ') ++p;
     float v = 0.f;
-    auto [next, ec] = std::from_chars(p, end, v);
+    auto [next, ec] = eng::FloatFromChars(p, end, v);
     if (ec != std::errc()) return std::nullopt;
     out.push_back(v);
     p = next;

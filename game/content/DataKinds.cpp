@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "engine/core/FloatChars.h"
 #include "game/content/ContentFields.h"
 #include "game/content/ContentKinds.h"
 #include "game/data/BaseData.h"
@@ -37,7 +38,7 @@ bool FitsKind(DataValueTypes kind, const std::string& text) {
   }
   if (kind == DataValueTypes::Float) {
     float v = 0;
-    auto [p, ec] = std::from_chars(text.data(), end, v, std::chars_format::fixed);
+    auto [p, ec] = eng::FloatFromChars(text.data(), end, v, std::chars_format::fixed);
     return ec == std::errc() && p == end;
   }
   return text == "True" || text == "False" || text == "1" || text == "0" || text == "T";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 
 namespace mk {
@@ -49,7 +50,7 @@ float MathFormulas::GetFloatFromString(std::string_view value) {
   const std::string text = ValueControl(value);
   const std::string_view digits = DropPlus(Trim(text));
   float result = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
+  const auto [end, ec] = eng::FloatFromChars(digits.data(), digits.data() + digits.size(), result);
   if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
     eng::Log::Error("MathFormulas: \"" + text + "\" is not a decimal number; reading it as 0");
     return 0;
@@ -97,7 +98,7 @@ std::string MathFormulas::FloatToString(float value) {
   // The shortest digits that read back come from the scientific form
   // ("d.ddde±x"); they are then laid out without an exponent.
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto [end, ec] = eng::FloatToCharsScientific(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc()) return "0";
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const std::size_t e = text.find('e');

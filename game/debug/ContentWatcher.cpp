@@ -24,7 +24,8 @@ std::string ContentWatcher::FolderSignature(const std::filesystem::path& folder)
     if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
     const auto size = it->file_size(ec);
     const auto time = it->last_write_time(ec).time_since_epoch().count();
-    entries.push_back(it->path().string() + " " + std::to_string(size) + " " + std::to_string(time));
+    entries.push_back(it->path().string() + " " + std::to_string(size) + " " +
+                      std::to_string(static_cast<long long>(time)));
   }
   std::sort(entries.begin(), entries.end());
   std::string signature;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 #include "game/data/JsonStaticSaveAndLoad.h"
 
@@ -15,7 +16,7 @@ eng::UtcTime FromSeconds(std::int64_t seconds) { return eng::UtcSeconds(seconds)
 
 std::string ShortestText(double x) {
   char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, x);
+  const auto [end, ec] = eng::DoubleToChars(text, text + sizeof text, x);
   return ec == std::errc() ? std::string(text, end) : std::to_string(x);
 }
 

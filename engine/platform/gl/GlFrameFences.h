@@ -4,10 +4,10 @@
 // fence; before a new frame starts, the oldest fence past the limit is waited on.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <deque>
+
+#include "engine/platform/gl/GlApi.h"
 
 namespace eng::gl {
 

@@ -3,11 +3,10 @@
 // positions and normals; the instance attributes are pointed per batch.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <unordered_map>
 
+#include "engine/platform/gl/GlApi.h"
 #include "engine/render/Mesh.h"
 
 namespace eng::gl {

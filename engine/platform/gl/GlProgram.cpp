@@ -23,8 +23,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return std::string(text.data());
 }
 
-GLuint Compile(GLenum stage, const char* source, const std::string& what, std::string& error) {
+GLuint Compile(GLenum stage, const char* desktopSource, const std::string& what, std::string& error) {
   const GLuint shader = glCreateShader(stage);
+  const std::string text = ShaderSource(desktopSource);
+  const char* source = text.c_str();
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;

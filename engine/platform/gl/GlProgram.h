@@ -2,9 +2,9 @@
 // Failures are logged with the driver's log text and give program 0.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
+
+#include "engine/platform/gl/GlApi.h"
 
 namespace eng::gl {
 

@@ -1,7 +1,5 @@
 #include "engine/platform/gl/GlRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -107,11 +105,7 @@ void GlRenderer::Finish() const { glFinish(); }
 bool GlRenderer::Init(std::string& error) {
   Impl& m = *_impl;
   m.Free();
-  if (epoxy_gl_version() < 33) {
-    error = "the GL backend needs OpenGL 3.3; this context offers " +
-            std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10);
-    return false;
-  }
+  if (error = gl::ContextProblem(); !error.empty()) return false;
   m.meshProgram = gl::BuildProgram("mesh", gl::kMeshVertex, gl::kMeshFragment, error);
   m.unlitProgram = gl::BuildProgram("unlit", gl::kUnlitVertex, gl::kUnlitFragment, error);
   if (!m.meshProgram || !m.unlitProgram) {
@@ -284,10 +278,7 @@ void GlRenderer::Draw(const RenderFrame& f) {
 
   glViewport(0, 0, m.width, m.height);
   glDisable(GL_SCISSOR_TEST);
-  if (AppSettings::Get().AntiAliasing > 1)
-    glEnable(GL_MULTISAMPLE);
-  else
-    glDisable(GL_MULTISAMPLE);
+  gl::SetMultisample(AppSettings::Get().AntiAliasing > 1);
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
   glDepthFunc(GL_LEQUAL);

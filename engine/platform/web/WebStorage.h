@@ -1,0 +1,36 @@
+// The data folder kept in the browser: emscripten's IndexedDB file system
+// (IDBFS) mounted at the folder and read in once at start. Files work on the
+// in-memory copy as on a disk; a sync, after every save, writes the folder to
+// IDBFS's store in one transaction, where it outlives the page.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class WebStorage {
+ public:
+  using Done = std::function<void(const std::string& error)>;
+
+  // Mounts IndexedDB at `folder` and reads the saved files into it; `done`
+  // runs once that ends ("" or why it failed: the folder then lives only
+  // in memory, and saves cannot outlast the page).
+  static void Open(const std::string& folder, Done done);
+  // Writes the folder to IndexedDB. Every request is made before this
+  // returns (a page being closed gets no later turn); the outcome arrives
+  // later, and a failure is logged as an error. Nothing while storage is closed.
+  static void Sync();
+  // Runs after every finished sync with its outcome (tests and the page listen).
+  static void OnSynced(Done handler);
+  // A sync is on its way.
+  static bool Syncing();
+  // Syncs ended, failed or not.
+  static int Completed();
+
+  // The page's callbacks; not for other callers.
+  static void Loaded(const std::string& error);
+  static void Synced(const std::string& error);
+};
+
+}  // namespace eng
