@@ -1,5 +1,7 @@
 #include "game/scenes/DefenseSceneParts.h"
 
+#include "game/ui/GameTimeButton.h"
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -35,7 +37,9 @@ void AddDefenseSceneManagers(const GameSceneObjects&) {
 }
 
 void AddDefenseSceneUi(const GameSceneObjects& made) {
-  BuildWaveHud(made.canvas, Value("Wave"), Value("BaseHealth"));
+  // The speed button stands at the end of the wave line, through placement and waves alike.
+  if (WaveHud* hud = BuildWaveHud(made.canvas, Value("Wave"), Value("BaseHealth")); hud && hud->speedSlot)
+    BuildGameTimeButton(hud->speedSlot.Get());
   BuildWaveScreens(made.canvas);
   if (WaveStartUI* placement = WaveStartUI::Instance()) placement->moveCountData = Value("PlaceCount");
   if (WaveClearedUI* cleared = WaveClearedUI::Instance()) cleared->waveData = Value("Wave");

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/defense/BaseDamage.h"
 #include "game/defense/EnemyPathFollower.h"
 #include "game/defense/WaveScreens.h"
@@ -12,6 +14,7 @@
 #include "game/level/LevelEvents.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelSO.h"
+#include "game/ui/GameTimeButton.h"
 #include "game/ui/LevelCompleteUi.h"
 #include "game/ui/LevelFailUi.h"
 #include "game/ui/UIEvents.h"
@@ -198,6 +201,27 @@ TEST(TowerDefenceFlow, TheLastWaveCompletesTheLevelAndTheNextKeepsTheBasesHealth
   defense::StartDefenseLevel(game, "Defense_003");
   EXPECT_EQ(Int(game, "BaseHealth"), 2) << "a base above 0 keeps its health into the next level";
   EXPECT_EQ(WaveManager::Instance()->levelWavePack, game.BuiltLevel()->wavePack) << "its start action ran";
+}
+
+}  // namespace
+}  // namespace mk
+
+namespace mk {
+namespace {
+
+TEST(TowerDefenceFlow, TheSpeedButtonOnTheWaveLineDoublesThePaceAndBack) {
+  GameHarness game;
+  game.Start();
+  defense::StartDefenseLevel(game, "Defense_002");
+  GameTimeButton* speed = eng::FindObjectOfType<GameTimeButton>();
+  ASSERT_NE(speed, nullptr) << "the wave line holds the speed button";
+  const eng::Vec2 at = GameSession::CentreOf(*speed->GetGameObject().GetComponent<eng::RectTransform>());
+  game.Session().Tap(at);
+  game.Frames(2);
+  EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 2.f);
+  game.Session().Tap(at);
+  game.Frames(2);
+  EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
 }
 
 }  // namespace
