@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
             "step 1 (debug) failed: no debug option called \"NoSuchOption\" (options: DataClear, NextLevel, "
             "FpsDisplay, ReloadContent, Level 1: Level_001, Level 2: Level_002, Level 3: Level_003, Level 4: "
             "Level_004, Level 5: Defense_001, Level 6: Level_BoosterYard, Level 7: Level_005, Level 8: "
-            "Defense_002, Level 9: Level_BoosterQuarry, Level 10: Level_006, Level 11: Defense_003, Level 12: "
+            "Defense_002, Level 9: Level_BoosterQuarry, Level 10: Level_006, Level 11: Defense_003, Level "
+            "12: "
             "Level_PackField, Level 13: Level_BerryPatch, PassTime: HarvestFestival)"}));
 
 TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
@@ -90,8 +91,11 @@ TEST(ScenarioRun, FoldersOutsideTheScenariosFolderAreRefusedUnlessAllowed) {
       {R"({"dataDir": "/etc/mergekeep", "steps": []})",
        "dataDir: \"/etc/mergekeep\" is outside the scenario's folder and the temporary folder (pass "
        "--allow-any-path to allow it)"},
-      {R"({"dataDir": "../../../escaped", "steps": []})", "dataDir: "},
-      {R"({"steps": [{"do": "screenshot", "file": "../../shot.png"}]})", "steps[0].file: "},
+      // Climbed past the root, so they land outside the temporary folder even when the checkout is in it.
+      {R"({"dataDir": "../../../../../../../../../../../../../../../../../../../../../../../../etc/escaped", "steps": []})",
+       "dataDir: "},
+      {R"({"steps": [{"do": "screenshot", "file": "../../../../../../../../../../../../../../../../../../../../../../../../etc/shot.png"}]})",
+       "steps[0].file: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scenario);
