@@ -44,6 +44,7 @@ constexpr std::array kDefaults{
     DefaultFeedback{"WaveComing", "horn", 0.8f, G::Effects, 1.f, 1.f, H::Medium, 0.2f},
     DefaultFeedback{"WaveComplete", "chime", 0.8f, G::Effects, 1.f, 1.f, H::Medium, 0.15f},
     DefaultFeedback{"ChickenDeath", "squawk", 0.7f, G::Effects, 0.9f, 1.15f, H::Light, 0.05f},
+    DefaultFeedback{"DiceLand", "clack", 0.6f, G::Effects, 0.92f, 1.08f, H::Light, 0.03f},
 };
 
 constexpr auto kNames = [] {

@@ -368,6 +368,29 @@ ClipPtr Squawk(int rate) {
   return b.Build();
 }
 
+// A dice coming to rest: two hard clacks of wood on wood, the second softer.
+ClipPtr Clack(int rate) {
+  ClipBuilder b("clack", 0.16f, rate);
+  for (const auto& [at, gain] : {std::pair{0.f, 1.f}, std::pair{0.07f, 0.55f}}) {
+    b.Add(NoiseBurst{.At = at,
+                     .Length = 0.03f,
+                     .Gain = 0.7f * gain,
+                     .Attack = 0.0005f,
+                     .Decay = 0.008f,
+                     .LowpassHz = 6000.f,
+                     .HighpassHz = 1200.f});
+    b.Add(Tone{.Shape = W::Triangle,
+               .At = at,
+               .Length = 0.06f,
+               .FromHz = 1350.f,
+               .ToHz = 1100.f,
+               .Gain = 0.5f * gain,
+               .Attack = 0.0005f,
+               .Decay = 0.015f});
+  }
+  return b.Build();
+}
+
 constexpr std::array kRecipes{
     SynthRecipe{"blip", Blip},       SynthRecipe{"pop", Pop},           SynthRecipe{"thud", Thud},
     SynthRecipe{"merge", Merge},     SynthRecipe{"crunch", Crunch},     SynthRecipe{"fanfare", Fanfare},
@@ -375,7 +398,7 @@ constexpr std::array kRecipes{
     SynthRecipe{"fall", Fall},       SynthRecipe{"click", Click},       SynthRecipe{"combo", Combo},
     SynthRecipe{"coin", Coin},       SynthRecipe{"boom", Boom},         SynthRecipe{"tick", Tick},
     SynthRecipe{"sparkle", Sparkle}, SynthRecipe{"confetti", Confetti}, SynthRecipe{"horn", Horn},
-    SynthRecipe{"chime", Chime},     SynthRecipe{"squawk", Squawk},
+    SynthRecipe{"chime", Chime},     SynthRecipe{"squawk", Squawk},     SynthRecipe{"clack", Clack},
 };
 
 }  // namespace

@@ -96,6 +96,42 @@ bool ReadValueText(Reader& r, const char* key, std::optional<std::string>& out) 
   return true;
 }
 
+// "X,Z" in whole numbers; "-" too when `allowNone` (a unit that has no cell).
+std::optional<std::optional<GridPosition>> CellOf(const std::string& text, bool allowNone) {
+  if (allowNone && text == "-") return std::optional<GridPosition>{};
+  std::string why;
+  const auto place = BoardPlace::Parse("cell " + text, why);
+  if (!place) return std::nullopt;
+  return std::optional(GridPosition{static_cast<int>(place->values.x), static_cast<int>(place->values.y)});
+}
+
+bool ReadNames(Reader& r, const char* key, std::optional<std::vector<std::string>>& out, const char* what) {
+  if (!r.Has(key)) return true;
+  const eng::Json& list = r[key];
+  bool ok = list.is_array();
+  for (std::size_t i = 0; ok && i < list.size(); ++i) ok = list[i].is_string();
+  if (!ok) return r.Fail(r.Path(key), std::string("expected a list of ") + what + ", " + Reader::Got(list));
+  std::vector<std::string> names;
+  for (const auto& n : list) names.push_back(n.get<std::string>());
+  out = names;
+  return true;
+}
+
+bool ReadCells(Reader& r, ScenarioStep& step, bool allowNone) {
+  if (!r.Has("cells")) return r.Fail(r.Path("cells"), "missing");
+  std::optional<std::vector<std::string>> texts;
+  if (!ReadNames(r, "cells", texts, "cells \"X,Z\"")) return false;
+  for (std::size_t i = 0; i < texts->size(); ++i) {
+    const auto cell = CellOf((*texts)[i], allowNone);
+    if (!cell)
+      return r.Fail(r.Path("cells") + "[" + std::to_string(i) + "]",
+                    std::string("expected X,Z in whole numbers") + (allowNone ? " or -" : "") + ", got \"" +
+                        (*texts)[i] + "\"");
+    step.cells.push_back(*cell);
+  }
+  return true;
+}
+
 bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
   step.kind = "expect " + what;
   if (what == "cell") {
@@ -109,15 +145,7 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     if (!r.String("state", state, false)) return false;
     if (!state.empty() && !(step.state = StateByName(state)))
       return r.Fail(r.Path("state"), "expected Close, Empty, Cell, Unit or Null, got \"" + state + "\"");
-    if (r.Has("units")) {
-      const eng::Json& list = r["units"];
-      std::vector<std::string> names;
-      bool ok = list.is_array();
-      for (std::size_t i = 0; ok && i < list.size(); ++i) ok = list[i].is_string();
-      if (!ok) return r.Fail(r.Path("units"), "expected a list of unit kind names, " + Reader::Got(list));
-      for (const auto& n : list) names.push_back(n.get<std::string>());
-      step.units = names;
-    }
+    if (!ReadNames(r, "units", step.units, "unit kind names")) return false;
     if (r.Has("blocks")) {
       const eng::Json& n = r["blocks"];
       if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > 100)
@@ -174,7 +202,16 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
       return r.Fail(r.Path("id"), "a wave check needs id, baseHealth, enemiesAlive or more of them");
     return true;
   }
-  return r.Fail(r.Path("expect"), "expected cell, data, screen, log, level or wave, got \"" + what + "\"");
+  if (what == "boosterHits") {
+    if (!r.OnlyKeys({"expect", "cells", "booster"})) return false;
+    return ReadCells(r, step, false) && r.String("booster", step.booster, false);
+  }
+  if (what == "packCells") {
+    if (!r.OnlyKeys({"expect", "cells", "units"})) return false;
+    return ReadCells(r, step, true) && ReadNames(r, "units", step.units, "unit kind names");
+  }
+  return r.Fail(r.Path("expect"),
+                "expected cell, data, screen, log, level, wave, boosterHits or packCells, got \"" + what + "\"");
 }
 
 bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {

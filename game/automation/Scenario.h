@@ -20,7 +20,8 @@ namespace mk {
 
 struct ScenarioStep {
   // "level", "wait", "press", "move", "release", "drag", "tap", "debug", "screenshot", "restart",
-  // or a check: "expect cell", "expect data", "expect screen", "expect log", "expect level", "expect wave".
+  // or a check: "expect cell", "expect data", "expect screen", "expect log", "expect level", "expect wave",
+  // "expect boosterHits", "expect packCells".
   std::string kind;
   int levelId = -1;  // level: by id, or by name
   std::string levelName;
@@ -36,6 +37,9 @@ struct ScenarioStep {
   bool yes = true;  // screen open / log line seen
   LevelOutcome outcome = LevelOutcome::Playing;
   std::optional<int> waveId, baseHealth, enemiesAlive;  // expect wave
+  // boosterHits: the cells (any order); packCells: per unit in order, none for a refused one.
+  std::vector<std::optional<GridPosition>> cells;
+  std::string booster;  // boosterHits: the booster's kind, when given
 };
 
 struct Scenario {

@@ -7,6 +7,7 @@
 #include "engine/debug/DebugOptions.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "game/automation/BoardWatch.h"
 #include "game/automation/ScreenNames.h"
 #include "game/data/BaseData.h"
 #include "game/data/MathFormulas.h"
@@ -48,8 +49,42 @@ std::string CheckWave(GameSession& game, const ScenarioStep& step) {
   return {};
 }
 
+std::string CellList(const std::vector<std::optional<GridPosition>>& cells) {
+  std::vector<std::string> texts;
+  for (const auto& c : cells) texts.push_back(c ? CellText(*c) : "-");
+  return List(texts);
+}
+
+// The last booster's broken cells, as a set.
+std::string CheckBoosterHits(const BoardWatch& watch, const ScenarioStep& step) {
+  const auto& last = watch.LastBooster();
+  if (!last) return "booster hits: expected a booster to have fired and ended, found none";
+  if (!step.booster.empty() && last->booster != step.booster)
+    return "booster hits: expected the last booster to be " + step.booster + ", found " + last->booster;
+  auto key = [](const std::optional<GridPosition>& c) { return std::pair(c->x, c->z); };
+  std::vector<std::optional<GridPosition>> expected = step.cells, found(last->cells.begin(), last->cells.end());
+  auto byCell = [&](const auto& a, const auto& b) { return key(a) < key(b); };
+  std::sort(expected.begin(), expected.end(), byCell);
+  std::sort(found.begin(), found.end(), byCell);
+  if (expected == found) return {};
+  return "booster hits of " + last->booster + ": expected " + CellList(expected) + ", found " + CellList(found);
+}
+
+// The last dropped pack's units: their cells in the pack's order, and their kinds when named.
+std::string CheckPackCells(const BoardWatch& watch, const ScenarioStep& step) {
+  const auto& last = watch.LastPack();
+  if (!last) return "pack cells: expected a pack to have been dropped, found none";
+  if (last->cells != step.cells)
+    return "pack cells: expected " + CellList(step.cells) + ", found " + CellList(last->cells);
+  if (step.units && last->units != *step.units)
+    return "pack units: expected " + List(*step.units) + ", found " + List(last->units);
+  return {};
+}
+
 // Empty when the check holds; otherwise "<check>: expected <a>, found <b>".
-std::string Check(GameSession& game, const ScenarioStep& step) {
+std::string Check(GameSession& game, const BoardWatch& watch, const ScenarioStep& step) {
+  if (step.kind == "expect boosterHits") return CheckBoosterHits(watch, step);
+  if (step.kind == "expect packCells") return CheckPackCells(watch, step);
   if (step.kind == "expect cell") {
     const std::string where = "cell " + std::to_string(step.cell.x) + "," + std::to_string(step.cell.z);
     const GridSystem* board = GridManager::HasInstance() ? GridManager::Instance()->GetGridSystem() : nullptr;
@@ -220,11 +255,12 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
                   (s.levelName.empty() ? "with id " + std::to_string(s.levelId)
                                        : "called " + Quoted(s.levelName))};
   if (options.started) options.started(game);
+  const BoardWatch watch;
 
   for (std::size_t i = 0; i < scenario.steps.size(); ++i) {
     const ScenarioStep& step = scenario.steps[i];
     const bool isCheck = step.kind.starts_with("expect");
-    const std::string problem = isCheck ? Check(game, step) : Act(game, step, options);
+    const std::string problem = isCheck ? Check(game, watch, step) : Act(game, step, options);
     if (problem.empty()) continue;
     std::ostringstream message;
     message << "step " << i << " (" << step.kind << ") failed: " << problem;

@@ -6,6 +6,7 @@
 #include "game/content/ContentFields.h"
 #include "game/content/ContentKinds.h"
 #include "game/data/CellData.h"
+#include "game/data/DicePackSO.h"
 #include "game/data/DiceSO.h"
 #include "game/data/PrefabDataPackSO.h"
 #include "game/data/UiPrefabData.h"
@@ -102,6 +103,18 @@ void CheckMergeLines(const AssetDatabase& db, ContentErrors& errors) {
   }
 }
 
+// A list of dice kinds: catalogue entry names, each a DiceSO.
+std::vector<const PrefabData*> ReadDice(const AssetReader& f, const char* key) {
+  std::vector<const PrefabData*> out;
+  f.Strings(key, [&](const std::string& name, const std::string& path) {
+    const PrefabData* e = f.Resolve<PrefabData>(name, path, "catalogue entry");
+    if (!e) return;
+    if (!dynamic_cast<const DiceSO*>(e)) return f.ErrorAt(path, "'" + name + "' is not a DiceSO");
+    out.push_back(e);
+  });
+  return out;
+}
+
 }  // namespace
 
 void RegisterCatalogueKinds(ContentKinds& kinds) {
@@ -149,12 +162,27 @@ void RegisterCatalogueKinds(ContentKinds& kinds) {
         if (!f.Has("baseData")) f.Error("missing 'baseData'; name the data value holding the amount");
       });
 
-  kinds.Register<DiceSO>("DiceSO", [](const std::string& name, const AssetReader& f) {
+  kinds.Register<DiceSO, PrefabData>("DiceSO", [](const std::string& name, const AssetReader& f) {
     auto d = std::make_unique<DiceSO>(name);
+    ReadEntry(*d, f,
+              {PrefabDataTypes::Unit, PrefabDataTypes::Cell, PrefabDataTypes::Boaster, PrefabDataTypes::Shelter});
     d->dicePrefab = ReadTemplate(f, "dicePrefab");
     if (!f.Has("dicePrefab")) f.Error("missing 'dicePrefab'; name the dice's object template");
     return d;
   });
+
+  kinds.Register<DicePackSO>(
+      "DicePackSO",
+      [](const std::string& name, const AssetReader&) { return std::make_unique<DicePackSO>(name); },
+      [](DicePackSO& p, const AssetReader& f) {
+        p.selectedDices = ReadDice(f, "selectedDices");
+        p.diceOrder = ReadDice(f, "diceOrder");
+        // An order is cycled through the kinds, so a pack needs one to deal at all.
+        if (p.selectedDices.empty() && !f.Has("selectedDices"))
+          f.Error("missing 'selectedDices'; list the dice kinds (DiceSO entries) it deals");
+        else if (p.selectedDices.empty())
+          f.Error("selectedDices", "list at least one dice kind");
+      });
 
   kinds.Register<PrefabDataPackSO>(
       "PrefabDataPackSO",

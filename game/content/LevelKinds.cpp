@@ -167,8 +167,8 @@ void CheckTemplateNames(const AssetDatabase& db, const TemplateRegistry& registr
     check(slot, e->meshPrefab, "meshPrefab");
     if (auto* u = dynamic_cast<const UnitData*>(e)) check(slot, u->unitPrefab, "unitPrefab");
     if (auto* c = dynamic_cast<const CellData*>(e)) check(slot, c->cellPrefab, "cellPrefab");
+    if (auto* d = dynamic_cast<const DiceSO*>(e)) check(slot, d->dicePrefab, "dicePrefab");
   }
-  for (const DiceSO* d : db.All<DiceSO>()) check(db.SlotOf<DiceSO>(d->Name()), d->dicePrefab, "dicePrefab");
   for (const UnitActionSO* a : db.All<UnitActionSO>())
     check(db.SlotOf<UnitActionSO>(a->Name()), a->unitActionPrefab, "unitActionPrefab");
   for (const LevelSettingSO* m : db.All<LevelSettingSO>()) {

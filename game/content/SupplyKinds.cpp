@@ -9,6 +9,7 @@
 
 #include "game/content/ContentKinds.h"
 #include "game/data/BaseData.h"
+#include "game/data/DicePackSO.h"
 #include "game/data/MathFormulas.h"
 #include "game/level/LevelSettingSO.h"
 #include "game/supply/UnitSlotTypeSO.h"
@@ -99,11 +100,40 @@ void CheckSlotRows(const AssetDatabase& db, ContentErrors& errors) {
   }
 }
 
+// A dice placement deals from a dice pack that exists, into slots given as points.
+void CheckDicePlacements(const AssetDatabase& db, ContentErrors& errors) {
+  for (const LevelSettingSO* mode : db.All<LevelSettingSO>()) {
+    const detail::AssetSlot* slot = db.SlotOf<LevelSettingSO>(mode->Name());
+    if (!slot) continue;
+    for (std::size_t i = 0; i < mode->features.size(); ++i) {
+      const ObjectTemplateRef& ref = mode->features[i].featurePrefab;
+      if (ref.name != "DicePlacement") continue;
+      const std::string at = (slot->path.empty() ? "" : slot->path + ".") + "features[" + std::to_string(i) +
+                             "].featurePrefab.parameters.";
+      const auto pack = ref.parameters.find("dicePack");
+      if (pack == ref.parameters.end() || !pack->is_string())
+        errors.Add(slot->file, at + "dicePack", "name the dice pack (a DicePackSO) the dice are dealt from");
+      else if (!db.Find<DicePackSO>(pack->get<std::string>()))
+        errors.Add(slot->file, at + "dicePack", "no dice pack '" + pack->get<std::string>() + "' (a DicePackSO)");
+      for (const char* key : {"mainSlot", "secondSlot"}) {
+        const auto point = ref.parameters.find(key);
+        if (point == ref.parameters.end()) continue;
+        bool ok = point->is_array() && point->size() == 3;
+        for (std::size_t k = 0; ok && k < 3; ++k) ok = (*point)[k].is_number();
+        if (!ok) errors.Add(slot->file, at + key, "expected a point [x, y, z]");
+      }
+      if (const auto space = ref.parameters.find("slotSpace"); space != ref.parameters.end() && !space->is_number())
+        errors.Add(slot->file, at + "slotSpace", "expected a number");
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterSupplyKinds(ContentKinds& kinds) {
   kinds.Register<UnitSlotTypeSO>("UnitSlotTypeSO", &ParseSlotType, &ResolveSlotType);
   kinds.AddCheck(&CheckSlotRows);
+  kinds.AddCheck(&CheckDicePlacements);
 }
 
 }  // namespace mk

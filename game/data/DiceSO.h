@@ -1,24 +1,17 @@
-// A dice kind.
+// A dice kind: a catalogue entry whose template is the dice's object.
 #pragma once
 
 #include <string>
 
-#include "game/data/ObjectTemplateRef.h"
+#include "game/data/PrefabData.h"
 
 namespace mk {
 
-class DiceSO {
+class DiceSO final : public PrefabData {
  public:
-  explicit DiceSO(std::string name) : _name(std::move(name)) {}
-  DiceSO(const DiceSO&) = delete;
-  DiceSO& operator=(const DiceSO&) = delete;
-
-  const std::string& Name() const { return _name; }
+  explicit DiceSO(std::string name) : PrefabData(std::move(name)) {}
 
   ObjectTemplateRef dicePrefab;
-
- private:
-  std::string _name;
 };
 
 }  // namespace mk

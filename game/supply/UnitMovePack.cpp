@@ -71,10 +71,13 @@ void UnitMovePack::OnDropped() {
 
 eng::Routine UnitMovePack::DropUnits() {
   const std::vector<eng::GameObject*> units = Units(*unitPack);
+  std::vector<Unit*> dropped;
   for (eng::GameObject* go : units) {
     if (auto* box = go->GetComponent<eng::BoxCollider>()) box->SetEnabled(true);
     UnitDropManager::Instance()->OnDrop(go);
+    if (Unit* unit = go->GetComponent<Unit>()) dropped.push_back(unit);
   }
+  Dropped.Raise(dropped);
   // A unit the rules refused after all (its closest usable cell was another) goes with the pack;
   // its end is told, so the slot row does not wait for it.
   for (eng::GameObject* go : units)

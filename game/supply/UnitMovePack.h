@@ -4,12 +4,16 @@
 // glides back to its slot.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "game/input/DragAndDropInterfaces.h"
 #include "game/input/UnitBaseMovement.h"
 
 namespace mk {
 
+class Unit;
 class UnitPack;
 
 class UnitMovePack : public UnitBaseMovement, public IDragAndDropObject {
@@ -20,6 +24,8 @@ class UnitMovePack : public UnitBaseMovement, public IDragAndDropObject {
   static constexpr float GrowTime = 0.1f;  // from its slot size to full size when picked
 
   eng::Ref<UnitPack> unitPack;  // on the same object
+  // A pack's units have been handed to the drop rules, in the pack's order (for tools that watch a board).
+  static inline eng::Event<const std::vector<Unit*>&> Dropped;
 
   bool CanSelect() override { return canMove; }
   // The pack has no scene object of its own to hand a work area (the sell area sends it back).

@@ -4,6 +4,7 @@
 #include "game/templates/CellTemplates.h"
 #include "game/templates/DefenseTemplates.h"
 #include "game/templates/DefenseTutorialTemplates.h"
+#include "game/templates/DiceTemplates.h"
 #include "game/templates/EconomyTemplates.h"
 #include "game/templates/ItemTemplates.h"
 #include "game/templates/LevelTemplates.h"
@@ -19,6 +20,7 @@ void RegisterBuiltInTemplates(TemplateRegistry& registry) {
   RegisterCellTemplates(registry);
   RegisterDefenseTemplates(registry);
   RegisterDefenseTutorialTemplates(registry);
+  RegisterDiceTemplates(registry);
   RegisterEconomyTemplates(registry);
   RegisterItemTemplates(registry);
   RegisterLevelTemplates(registry);

@@ -11,6 +11,7 @@ constexpr std::array<std::string_view, kFeedbackNameCount> kNames{
     "LevelFailed",   "MoveToBoards",     "ButtonClick",    "ComboEarn",    "CoinEarn",
     "BombExplode",   "BombExplodeTimer", "RewardFeedback", "Confetti",     "SpeedUp",
     "SpeedDown",     "Tooltip",          "WaveComing",     "WaveComplete", "ChickenDeath",
+    "DiceLand",
 };
 
 }  // namespace

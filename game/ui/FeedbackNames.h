@@ -26,9 +26,10 @@ enum class FeedbackNames {
   WaveComing = 18,
   WaveComplete = 19,
   ChickenDeath = 20,
+  DiceLand = 21,
 };
 
-inline constexpr int kFeedbackNameCount = 20;
+inline constexpr int kFeedbackNameCount = 21;
 
 // "PickFeedbacks", ...; "?" for a number that names none.
 std::string_view FeedbackName(FeedbackNames name);

@@ -50,6 +50,7 @@ constexpr std::array kRows{
     PresetRow{N::WaveComing, "horn", 0.8f, G::Effects, 1.f, 1.f, H::Medium, 0.2f},
     PresetRow{N::WaveComplete, "chime", 0.8f, G::Effects, 1.f, 1.f, H::Medium, 0.15f},
     PresetRow{N::ChickenDeath, "squawk", 0.7f, G::Effects, 0.9f, 1.15f, H::Light, 0.05f},
+    PresetRow{N::DiceLand, "clack", 0.6f, G::Effects, 0.92f, 1.08f, H::Light, 0.03f},
 };
 static_assert(kRows.size() == kFeedbackNameCount, "one preset row per feedback name");
 

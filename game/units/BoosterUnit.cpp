@@ -36,6 +36,7 @@ eng::Routine BoosterUnit::Fire() {
   GridCell* cell = CurrentGridCell;
   if (!cell) co_return;  // taken off the board (its row cleared) while the fuse burned
   const eng::Ref<BoosterUnit> self(this);
+  Fired.Raise(*this);
   for (const UnitActionSO* action : UnitPrefabData->actions) {
     if (!action) continue;
     isOnAction = true;
@@ -70,6 +71,7 @@ void BoosterUnit::EndAction() {
   MissionEventListener::OnItemUse(UnitPrefabData, &GetGameObject());
   UnitEventManager::Instance()->ActionEnd();
   eng::Log::Debug("EndAction!");
+  Finished.Raise(*this);
   // The cell was emptied when the booster fired; a unit dropped there since keeps it.
   if (CurrentGridCell && !CurrentGridCell->GetUnitList()) CurrentGridCell->SetGridState(GridState::Empty);
   DestroyUnit();

@@ -3,6 +3,7 @@
 // pattern; it goes when the last action has ended.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/data/ObjectTemplateRef.h"
@@ -16,6 +17,9 @@ class BoosterUnit : public GridBaseUnit {
  public:
   static constexpr float FireDelay = 0.25f;  // seconds on the cell before the explosion
   static constexpr float ShrinkTime = 0.15f;
+  // A booster starts its actions on its cell / its last action has ended (for tools that watch a board).
+  static inline eng::Event<const BoosterUnit&> Fired;
+  static inline eng::Event<const BoosterUnit&> Finished;
 
   ObjectTemplateRef explodeParticleEffectPrefab;  // may be empty
   eng::Ref<StaticAnim> bombExplode;               // the explosion animation

@@ -46,7 +46,8 @@ TEST_F(Feedback, EveryGameFeedbackHasADefault) {
                          "LevelComplete",  "LevelFailed",   "MoveToBoards",   "ButtonClick",
                          "ComboEarn",      "CoinEarn",      "BombExplode",    "BombExplodeTimer",
                          "RewardFeedback", "Confetti",      "SpeedUp",        "SpeedDown",
-                         "Tooltip",        "WaveComing",    "WaveComplete",   "ChickenDeath"};
+                         "Tooltip",        "WaveComing",    "WaveComplete",   "ChickenDeath",
+                         "DiceLand"};
   library.RegisterDefaults();
   EXPECT_EQ(FeedbackLibrary::DefaultNames().size(), std::size(names));
   for (const char* name : names) {

@@ -52,10 +52,10 @@ const BrokenCase kCases[] = {
       {"b.json", "\"just text\""}},
      {"content/a.json: [0].kind: missing; one of DataSO, LevelDataSO, ScoreDataSo, MonetizationDataSo, "
       "GameEvent, UnitData, "
-      "CellData, UiPrefabData, DiceSO, PrefabDataPackSO, GridEditorDataSO, LevelSettingSO, LevelSO, "
+      "CellData, UiPrefabData, DiceSO, DicePackSO, PrefabDataPackSO, GridEditorDataSO, LevelSettingSO, LevelSO, "
       "LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, TimeDataSO, WavePackSO, EnemyPathsSO",
       "content/a.json: [1].kind: unknown kind 'Widget'; one of DataSO, LevelDataSO, ScoreDataSo, "
-      "MonetizationDataSo, GameEvent, UnitData, CellData, UiPrefabData, DiceSO, PrefabDataPackSO, "
+      "MonetizationDataSo, GameEvent, UnitData, CellData, UiPrefabData, DiceSO, DicePackSO, PrefabDataPackSO, "
       "GridEditorDataSO, LevelSettingSO, LevelSO, LevelCollectorSO, UnitActionSO, UnitSlotTypeSO, "
       "TimeDataSO, WavePackSO, EnemyPathsSO",
       "content/a.json: [2].name: missing; every asset needs a name unique within its kind",
@@ -116,6 +116,27 @@ const BrokenCase kCases[] = {
       "content/w.json: [1].enemyWaves[1].newWave[0].waveUnits[0].unit: no enemy (a UnitData) 'Wolf'",
       "content/w.json: [1].towerOrderList: has 1 entries for 2 waves; give every wave the towers placed before "
       "it"}},
+    {"DiceKindsPacksAndPlacements",
+     {{"d.json", std::string(R"([{"kind": "DiceSO", "name": "Red", "visual": {}},
+                     {"kind": "DiceSO", "name": "Blue", "dicePrefab": "Dice", "visual": {}},
+                     {"kind": "UnitData", "name": "Hen", )") + kUnit + R"(},
+                     {"kind": "DicePackSO", "name": "Cup", "selectedDices": ["Blue", "Hen", "Gold"], "diceOrder": ["Red", 4]},
+                     {"kind": "DicePackSO", "name": "Empty"},
+                     {"kind": "DicePackSO", "name": "None", "selectedDices": []},
+                     {"kind": "LevelSettingSO", "name": "Table", "features": [
+                       {"featurePrefab": {"template": "DicePlacement", "parameters": {"dicePack": "Pot", "mainSlot": [1, 2], "slotSpace": "far"}}},
+                       {"featurePrefab": {"template": "DicePlacement"}}]}])"}},
+     {"content/d.json: [0]: missing 'dicePrefab'; name the dice's object template",
+      "content/d.json: [3].selectedDices[1]: 'Hen' is not a DiceSO",
+      "content/d.json: [3].selectedDices[2]: no catalogue entry 'Gold'",
+      "content/d.json: [3].diceOrder[1]: expected a name, got 4",
+      "content/d.json: [4]: missing 'selectedDices'; list the dice kinds (DiceSO entries) it deals",
+      "content/d.json: [5].selectedDices: list at least one dice kind",
+      "content/d.json: [6].features[0].featurePrefab.parameters.dicePack: no dice pack 'Pot' (a DicePackSO)",
+      "content/d.json: [6].features[0].featurePrefab.parameters.mainSlot: expected a point [x, y, z]",
+      "content/d.json: [6].features[0].featurePrefab.parameters.slotSpace: expected a number",
+      "content/d.json: [6].features[1].featurePrefab.parameters.dicePack: name the dice pack (a DicePackSO) the "
+      "dice are dealt from"}},
     {"MergeLineLoops",
      {{"u.json", std::string(R"([{"kind": "UnitData", "name": "A", "evolutionPrefabData": "B", )") + kUnit +
                      R"(}, {"kind": "UnitData", "name": "B", "evolutionPrefabData": "A", )" + kUnit + "}]"}},

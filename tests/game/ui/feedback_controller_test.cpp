@@ -37,7 +37,7 @@ TEST_F(FeedbackControllerTest, EveryNameHasItsTextAndASoundingPresetPlayedByTheB
   EXPECT_EQ(texts.size(), static_cast<std::size_t>(kFeedbackNameCount));
   EXPECT_EQ(FeedbackName(N::BombExplodeTimer), "BombExplodeTimer");
   EXPECT_EQ(FeedbackName(static_cast<N>(0)), "?");
-  EXPECT_EQ(FeedbackName(static_cast<N>(21)), "?");
+  EXPECT_EQ(FeedbackName(static_cast<N>(kFeedbackNameCount + 1)), "?");
   EXPECT_EQ(controller->GetTransform().ChildCount(), kFeedbackNameCount);
   EXPECT_TRUE(library.Find("BombExplode")->Visual.Shake.has_value());
 
