@@ -21,7 +21,7 @@ eng::GameObject* BuildSlot(const char* name, eng::Transform* parent, eng::Vec3 a
   slot->GetTransform().SetLocalPosition(at);
   eng::GameObject* pad = eng::CreateGameObject("Pad", &slot->GetTransform());
   pad->GetTransform().SetLocalPosition({0.f, -0.03f, 0.f});
-  pad->GetTransform().SetLocalScale({0.8f * cell, 0.06f, 0.8f * cell});
+  pad->GetTransform().SetLocalScale({0.66f * cell, 0.06f, 0.66f * cell});
   auto* felt = pad->AddComponent<eng::MeshRenderer>();
   felt->MeshData = ShapeMesh(VisualShape::Cylinder);
   felt->SharedMaterial = GamePaint({0.22f, 0.45f, 0.3f});

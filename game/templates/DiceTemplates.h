@@ -1,6 +1,6 @@
 // Templates of the dice placement:
 //   "DicePlacement"  two slots and the dice dealt into them:
-//       {"dicePack": "FarmDice", "slotSpace": 4, "mainSlot": [6, 0, 2], "secondSlot": [6, 0, 4.4]}
+//       {"dicePack": "FarmDice", "slotSpace": 4, "mainSlot": [5.1, 0, -3.5], "secondSlot": [5.1, 0, -1.7]}
 //       (the slots are world points: place the feature at the origin)
 //   "Dice"           a dice drawn from its kind's visual
 #pragma once
