@@ -21,6 +21,7 @@
 #include "game/input/UnitDragMovement.h"
 #include "game/supply/PlacementCreator.h"
 #include "game/supply/PlacementSlotController.h"
+#include "game/supply/UnitMovePack.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/UserInterface.h"
@@ -107,6 +108,7 @@ std::optional<BoardPlace> BoardPlace::Parse(const std::string& text, std::string
   };
   static constexpr Form kForms[] = {{"cell", Kind::Cell, 2, true, "cell X,Z"},
                                     {"drop", Kind::Drop, 2, true, "drop X,Z"},
+                                    {"pack", Kind::Pack, 2, true, "pack X,Z"},
                                     {"slot", Kind::Slot, 1, true, "slot I"},
                                     {"world", Kind::World, 3, false, "world X,Y,Z"},
                                     {"screen", Kind::Screen, 2, false, "screen X,Y"}};
@@ -138,7 +140,7 @@ std::optional<BoardPlace> BoardPlace::Parse(const std::string& text, std::string
     return place;
   }
   error = "'" + eng::Shortened(text) +
-          "': a place is cell X,Z, drop X,Z, slot I, world X,Y,Z, screen X,Y or button SCREEN";
+          "': a place is cell X,Z, drop X,Z, pack X,Z, slot I, world X,Y,Z, screen X,Y or button SCREEN";
   return std::nullopt;
 }
 
@@ -146,7 +148,8 @@ std::optional<eng::Vec3> PlaceWorldPoint(const BoardPlace& place, std::string& e
   const GridPosition at{static_cast<int>(place.values.x), static_cast<int>(place.values.y)};
   switch (place.kind) {
     case BoardPlace::Kind::Cell:
-    case BoardPlace::Kind::Drop: {
+    case BoardPlace::Kind::Drop:
+    case BoardPlace::Kind::Pack: {
       GridSystem* board = Board();
       if (!board || !board->GetGridCell(at)) {
         error = "the board has no cell " + std::to_string(at.x) + "," + std::to_string(at.z);
@@ -155,6 +158,7 @@ std::optional<eng::Vec3> PlaceWorldPoint(const BoardPlace& place, std::string& e
       // The finger touches the cells' drag surface, a little above the tiles.
       eng::Vec3 point = board->GetWorldPosition(at) + eng::Vec3{0.f, 1.f, 0.f};
       if (place.kind == BoardPlace::Kind::Drop) point.z -= UnitDragMovement::ZOffset;
+      if (place.kind == BoardPlace::Kind::Pack) point.z -= UnitMovePack::ZOffset;
       return point;
     }
     case BoardPlace::Kind::Slot: {
@@ -209,7 +213,8 @@ std::optional<eng::Vec2> ResolvePlace(const BoardPlace& place, std::string& erro
     error = "no camera to see " + place.text;
     return std::nullopt;
   }
-  if (place.kind == BoardPlace::Kind::Drop) return AimAtDragSurface(*world, *screen);
+  if (place.kind == BoardPlace::Kind::Drop || place.kind == BoardPlace::Kind::Pack)
+    return AimAtDragSurface(*world, *screen);
   return screen;
 }
 

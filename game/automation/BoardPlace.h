@@ -1,6 +1,7 @@
 // Places a script or the bot points the finger at, written as text:
 //   "cell X,Z"     the top of the board cell at column X, row Z
 //   "drop X,Z"     where the finger goes so a held unit (carried ahead of it) hangs over cell X,Z
+//   "pack X,Z"     the same for a held pack: its middle cell hangs over cell X,Z
 //   "slot I"       the offer in placement slot I (0 = leftmost)
 //   "world X,Y,Z"  a point in the scene
 //   "screen X,Y"   a screen pixel (origin bottom-left)
@@ -15,7 +16,7 @@
 namespace mk {
 
 struct BoardPlace {
-  enum class Kind { Cell, Drop, Slot, World, Screen, Button };
+  enum class Kind { Cell, Drop, Pack, Slot, World, Screen, Button };
   Kind kind = Kind::Cell;
   eng::Vec3 values{0.f};  // the numbers, in the order written
   std::string name;       // a button's screen

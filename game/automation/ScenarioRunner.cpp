@@ -49,9 +49,10 @@ std::string CheckWave(GameSession& game, const ScenarioStep& step) {
   return {};
 }
 
+// As a scenario writes them, so a found list can be pasted in: ["-1,3", "0,3", "-"].
 std::string CellList(const std::vector<std::optional<GridPosition>>& cells) {
   std::vector<std::string> texts;
-  for (const auto& c : cells) texts.push_back(c ? CellText(*c) : "-");
+  for (const auto& c : cells) texts.push_back(Quoted(c ? CellText(*c) : "-"));
   return List(texts);
 }
 

@@ -18,14 +18,16 @@ TEST(ScenarioParse, ReadsEveryStepKind) {
     {"do": "debug", "option": "NextLevel"}, {"do": "screenshot", "file": "a.png"}, {"do": "restart"},
     {"expect": "cell", "at": "-1,4", "state": "Unit", "units": ["Hen"]},
     {"expect": "data", "name": "Coin", "value": 120}, {"expect": "screen", "name": "LevelFail", "open": false},
-    {"expect": "log", "line": "On Dropped!"}, {"expect": "level", "is": "failed"}]})"),
+    {"expect": "log", "line": "On Dropped!"}, {"expect": "level", "is": "failed"},
+    {"do": "move", "at": "pack 0,2"}, {"expect": "boosterHits", "booster": "Bomb", "cells": ["-1,3", "0,3"]},
+    {"expect": "packCells", "cells": ["0,1", "-"], "units": ["Hen", "Chick"]}]})"),
                                "all.json");
   ASSERT_TRUE(s.Ok()) << s.Error();
   const Scenario& sc = s.Value();
   EXPECT_EQ(sc.seed, 3u);
   EXPECT_EQ(sc.screenWidth, 600);
   ASSERT_EQ(sc.saves.size(), 1u);
-  ASSERT_EQ(sc.steps.size(), 16u);
+  ASSERT_EQ(sc.steps.size(), 19u);
   EXPECT_EQ(sc.steps[0].levelName, "Level_002");
   EXPECT_EQ(sc.steps[1].levelId, 1);
   EXPECT_EQ(sc.steps[4].at.kind, BoardPlace::Kind::Drop);
@@ -36,6 +38,12 @@ TEST(ScenarioParse, ReadsEveryStepKind) {
   EXPECT_EQ(sc.steps[12].value, "120") << "a whole number reads as its text";
   EXPECT_FALSE(sc.steps[13].yes);
   EXPECT_EQ(sc.steps[15].outcome, LevelOutcome::Failed);
+  EXPECT_EQ(sc.steps[16].at.kind, BoardPlace::Kind::Pack);
+  EXPECT_EQ(sc.steps[17].booster, "Bomb");
+  EXPECT_EQ(sc.steps[17].cells, (std::vector<std::optional<GridPosition>>{GridPosition{-1, 3}, GridPosition{0, 3}}));
+  EXPECT_EQ(sc.steps[18].cells, (std::vector<std::optional<GridPosition>>{GridPosition{0, 1}, std::nullopt}))
+      << "\"-\" is a unit the rules refused";
+  EXPECT_EQ(sc.steps[18].units, (std::vector<std::string>{"Hen", "Chick"}));
 }
 
 struct Broken {
@@ -86,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{R"({"steps": [{"expect": "level", "is": "won"}]})",
                "steps[0].is: expected complete, failed or playing"},
         Broken{R"({"steps": [{"expect": "weather"}]})", "steps[0].expect: expected cell, data"},
+        Broken{R"({"steps": [{"expect": "boosterHits"}]})", "steps[0].cells: missing"},
+        Broken{R"({"steps": [{"expect": "boosterHits", "cells": ["1,1", "-"]}]})",
+               "steps[0].cells[1]: expected X,Z in whole numbers, got \"-\""},
+        Broken{R"({"steps": [{"expect": "packCells", "cells": ["1,1", "a"]}]})",
+               "steps[0].cells[1]: expected X,Z in whole numbers or -, got \"a\""},
+        Broken{R"({"steps": [{"expect": "packCells", "cells": "1,1"}]})", "steps[0].cells: expected a list"},
+        Broken{R"({"steps": [{"expect": "packCells", "cells": [], "blocks": 1}]})",
+               "steps[0].blocks: unknown field"},
         // Numbers past any board, which once overflowed a cast; long values are cut in messages.
         Broken{R"({"steps": [{"do": "tap", "at": "slot 99999999999"}]})",
                "steps[0].at: 'slot 99999999999': expected slot I with whole numbers"},
