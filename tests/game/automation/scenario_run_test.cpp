@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Level_004, Level 5: Defense_001, Level 6: Level_BoosterYard, Level 7: Level_005, Level 8: "
             "Defense_002, Level 9: Level_BoosterQuarry, Level 10: Level_006, Level 11: Defense_003, Level "
             "12: "
-            "Level_PackField, Level 13: Level_BerryPatch, PassTime: HarvestFestival)"}));
+            "Level_PackField, Level 13: Level_DiceTable, Level 14: Level_BerryPatch, PassTime: "
+            "HarvestFestival)"}));
 
 TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
   const ScenarioResult r = Play(R"({"do": "wait", "seconds": 1}, {"do": "level", "level": "Level_999"})");
