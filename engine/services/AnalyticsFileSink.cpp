@@ -1,16 +1,12 @@
 #include "engine/services/AnalyticsFileSink.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <algorithm>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "engine/services/Clock.h"
 
 namespace eng {
@@ -44,14 +40,10 @@ AnalyticsFileSink::~AnalyticsFileSink() { Close(); }
 
 std::vector<std::string> AnalyticsFileSink::ReportFiles() {
   std::vector<std::string> files;
-  const auto folder = DataFolder::Path();
-  if (!folder) return files;
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(folder.Value(), ec);
-       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-    if (it->is_regular_file(ec) && IsReportFile(it->path().filename().string()))
-      files.push_back(it->path().filename().string());
-  std::sort(files.begin(), files.end());
+  const auto listed = Files::List(kSuffix);  // sorted
+  if (!listed) return files;
+  for (const std::string& name : listed.Value())
+    if (IsReportFile(name)) files.push_back(name);
   return files;
 }
 
@@ -62,11 +54,12 @@ void AnalyticsFileSink::Report(const AnalyticsReport& report) {
   const Json values = report.ToJson();
   for (const auto& [key, value] : values.items()) line[key] = value;
   const std::string text = DumpCompact(line) + "\n";
-  if (_file && _written + text.size() > _fileBytes) Close();
+  // A handle is only good on the file system it came from; after a switch the next file begins there.
+  if (_file && (_written + text.size() > _fileBytes || _fileSystemGeneration != FileSystemGeneration()))
+    Close();
   if (!_file && !Begin()) return;
-  const ssize_t wrote = ::write(*_file, text.data(), text.size());
-  if (wrote != static_cast<ssize_t>(text.size())) {
-    GiveWay(wrote < 0 ? std::strerror(errno) : "the disk took only part of a line");
+  if (const Result<void> wrote = _fileSystem->Write(*_file, text); !wrote) {
+    GiveWay(wrote.Error());
     return;
   }
   _written += text.size();
@@ -78,46 +71,44 @@ bool AnalyticsFileSink::Begin() {
     GiveWay(folder.Error());
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder.Value(), ec);
-  if (ec) {
-    GiveWay(ec.message());
+  FileSystem& fs = CurrentFileSystem();
+  if (const Result<void> made = fs.CreateFolders(folder.Value()); !made) {
+    GiveWay(made.Error());
     return false;
   }
   std::vector<std::string> files = ReportFiles();
   const int next = files.empty() ? 1 : NumberOf(files.back()) + 1;
   // The oldest go, so the new one makes the number kept.
   while (static_cast<int>(files.size()) >= _keepFiles && !files.empty()) {
-    std::filesystem::remove(folder.Value() / files.front(), ec);
+    (void)fs.Remove(folder.Value() / files.front());
     files.erase(files.begin());
   }
   char name[64];
   std::snprintf(name, sizeof name, "%s%06d%s", kPrefix, next, kSuffix);
-  const int fd =
-      ::open((folder.Value() / name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    GiveWay(std::strerror(errno));
+  const Result<FileHandle> file = fs.CreateNew(folder.Value() / name);
+  if (!file) {
+    GiveWay(file.Error());
     return false;
   }
-  _file = fd;
-  _fileName = name;
+  _file = file.Value();
+  _fileSystem = &fs;
+  _fileSystemGeneration = FileSystemGeneration();
   _written = 0;
   return true;
 }
 
 void AnalyticsFileSink::Close() {
   if (!_file) return;
-  ::close(*_file);
+  // A file system set since keeps its own handles; this one is only forgotten.
+  if (_fileSystemGeneration == FileSystemGeneration()) (void)_fileSystem->Close(*_file);
   _file.reset();
 }
 
 void AnalyticsFileSink::GiveWay(const std::string& reason) {
   Close();
   _stopped = true;
-  const auto folder = DataFolder::Path();
-  std::error_code ec;
-  if (folder)
-    for (const std::string& name : ReportFiles()) std::filesystem::remove(folder.Value() / name, ec);
+  if (const auto folder = DataFolder::Path())
+    for (const std::string& name : ReportFiles()) (void)CurrentFileSystem().Remove(folder.Value() / name);
   Log::Warning(
       "Analytics: could not write the report file (" + reason +
       "); its files are removed so the saves keep their room, and no more reports are written this run");

@@ -3,9 +3,10 @@
 // file of its own; a file that reaches the size limit is closed and the next
 // one begun, and only the newest few are kept, so the reports never take more
 // than about kKeepFiles x kFileBytes of the disk. A write is one append to an
-// open file, with no sync: cheap enough for the frame. When a write fails
-// (the disk is full) the reports give way to the saves: every report file is
-// removed, one warning says so, and nothing more is written this run.
+// open file, with no sync: cheap enough for the frame. The files go through
+// the data folder's file system (FileSystem.h), as the saves do. When a write
+// fails (the disk is full) the reports give way to the saves: every report
+// file is removed, one warning says so, and nothing more is written this run.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileSystem.h"
 #include "engine/services/Analytics.h"
 
 namespace eng {
@@ -47,8 +49,10 @@ class AnalyticsFileSink final : public AnalyticsSink {
 
   std::size_t _fileBytes;
   int _keepFiles;
-  std::optional<int> _file;  // an open file descriptor
-  std::string _fileName;
+  // The open report file, on the file system it was opened on (as of its generation).
+  std::optional<FileHandle> _file;
+  FileSystem* _fileSystem = nullptr;
+  std::uint64_t _fileSystemGeneration = 0;
   std::size_t _written = 0;
   bool _stopped = false;
 };

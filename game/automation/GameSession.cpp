@@ -153,6 +153,11 @@ bool GameSession::StartLevel(int id, std::string& error) {
   }
   level->parameters.Value = std::to_string(id);
   JsonStaticSaveAndLoad::Unpin(level->fileName);
+  // The head-up frame shows the level's own number, as after a debug jump.
+  if (BaseData* name = _content->LevelData()->GetObjectData(DataTypes::LevelName)) {
+    name->parameters.Value = std::to_string(id + 1);
+    JsonStaticSaveAndLoad::Unpin(name->fileName);
+  }
   _content->LevelData()->SaveData();
   return Restart(error);
 }

@@ -15,12 +15,17 @@ class Reader {
       : _json(json), _path(std::move(path)), _error(error) {}
 
   bool Has(const char* key) const { return _json.contains(key); }
-  std::string Path(const char* key) const { return _path.empty() ? key : _path + "." + key; }
+  std::string Path(const char* key) const {
+    const std::string shown = eng::Shortened(key);
+    return _path.empty() ? shown : _path + "." + shown;
+  }
   bool Fail(const std::string& where, const std::string& what) {
     if (_error.empty()) _error = where + ": " + what;
     return false;
   }
-  static std::string Got(const eng::Json& v) { return "got " + eng::Shortened(eng::DumpCompact(v)); }
+  static std::string Got(const eng::Json& v) { return "got " + Shown(v); }
+  // A value as messages show it: as JSON writes it, a long one cut short.
+  static std::string Shown(const eng::Json& v) { return eng::Shortened(eng::DumpCompact(v)); }
 
   bool String(const char* key, std::string& out, bool required = true) {
     if (!Has(key)) return !required || Fail(Path(key), "missing");
@@ -125,8 +130,8 @@ bool ReadCells(Reader& r, ScenarioStep& step, bool allowNone) {
     const auto cell = CellOf((*texts)[i], allowNone);
     if (!cell)
       return r.Fail(r.Path("cells") + "[" + std::to_string(i) + "]",
-                    std::string("expected X,Z in whole numbers") + (allowNone ? " or -" : "") + ", got \"" +
-                        (*texts)[i] + "\"");
+                    std::string("expected X,Z in whole numbers") + (allowNone ? " or -" : "") + ", " +
+                        Reader::Got((*texts)[i]));
     step.cells.push_back(*cell);
   }
   return true;
@@ -139,12 +144,12 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     std::string at, why;
     if (!r.String("at", at)) return false;
     const auto place = BoardPlace::Parse("cell " + at, why);
-    if (!place) return r.Fail(r.Path("at"), "expected X,Z in whole numbers, got \"" + at + "\"");
+    if (!place) return r.Fail(r.Path("at"), "expected X,Z in whole numbers, " + Reader::Got(at));
     step.cell = {static_cast<int>(place->values.x), static_cast<int>(place->values.y)};
     std::string state;
     if (!r.String("state", state, false)) return false;
     if (!state.empty() && !(step.state = StateByName(state)))
-      return r.Fail(r.Path("state"), "expected Close, Empty, Cell, Unit or Null, got \"" + state + "\"");
+      return r.Fail(r.Path("state"), "expected Close, Empty, Cell, Unit or Null, " + Reader::Got(state));
     if (!ReadNames(r, "units", step.units, "unit kind names")) return false;
     if (r.Has("blocks")) {
       const eng::Json& n = r["blocks"];
@@ -171,7 +176,8 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     if (!r.String("name", name) || !r.Bool("open", step.yes)) return false;
     const auto screen = ScreenByName(name);
     if (!screen)
-      return r.Fail(r.Path("name"), "no screen called \"" + name + "\" (screens: " + ScreenNameList() + ")");
+      return r.Fail(r.Path("name"),
+                    "no screen called " + Reader::Shown(name) + " (screens: " + ScreenNameList() + ")");
     step.screen = *screen;
     return true;
   }
@@ -190,7 +196,7 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     else if (is == "playing")
       step.outcome = LevelOutcome::Playing;
     else
-      return r.Fail(r.Path("is"), "expected complete, failed or playing, got \"" + is + "\"");
+      return r.Fail(r.Path("is"), "expected complete, failed or playing, " + Reader::Got(is));
     return true;
   }
   if (what == "wave") {
@@ -211,7 +217,7 @@ bool ReadExpect(Reader& r, const std::string& what, ScenarioStep& step) {
     return ReadCells(r, step, true) && ReadNames(r, "units", step.units, "unit kind names");
   }
   return r.Fail(r.Path("expect"),
-                "expected cell, data, screen, log, level, wave, boosterHits or packCells, got \"" + what + "\"");
+                "expected cell, data, screen, log, level, wave, boosterHits or packCells, " + Reader::Got(what));
 }
 
 bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {
@@ -240,9 +246,8 @@ bool ReadAction(Reader& r, const std::string& kind, ScenarioStep& step) {
   if (kind == "screenshot") return r.OnlyKeys({"do", "file"}) && r.String("file", step.text);
   if (kind == "restart") return r.OnlyKeys({"do"});
   return r.Fail(r.Path("do"),
-                "expected level, wait, press, move, release, drag, tap, debug, screenshot or "
-                "restart, got \"" +
-                    kind + "\"");
+                "expected level, wait, press, move, release, drag, tap, debug, screenshot or restart, " +
+                    Reader::Got(kind));
 }
 
 }  // namespace
@@ -288,7 +293,7 @@ static eng::Result<Scenario> ReadScenario(const eng::Json& json, const std::stri
     }
     for (const auto& [file, content] : json["saves"].items()) {
       if (!eng::IsSafeFileName(file) || !file.ends_with(".json")) {
-        top.Fail("saves." + file, "expected a save file name such as \"Coin.json\"");
+        top.Fail("saves." + eng::Shortened(file), "expected a save file name such as \"Coin.json\"");
         return failed();
       }
       s.saves.emplace_back(file, content);

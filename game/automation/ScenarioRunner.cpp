@@ -21,11 +21,12 @@
 namespace mk {
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+// A value from the scenario or the game as a message quotes it, a long one cut short.
+std::string Quoted(const std::string& s) { return "\"" + eng::Shortened(s) + "\""; }
 
 std::string List(const std::vector<std::string>& names) {
   std::string out = "[";
-  for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
+  for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + eng::Shortened(names[i]);
   return out + "]";
 }
 
@@ -112,13 +113,14 @@ std::string Check(GameSession& game, const BoardWatch& watch, const ScenarioStep
   }
   if (step.kind == "expect data") {
     const BaseData* value = game.Content().Db().Find<BaseData>(step.text);
-    if (!value) return "data " + step.text + ": expected a data value of that name, found none";
+    if (!value)
+      return "data " + eng::Shortened(step.text) + ": expected a data value of that name, found none";
     if (step.value && value->parameters.Value != *step.value)
-      return "data " + step.text + " value: expected " + Quoted(*step.value) + ", found " +
+      return "data " + eng::Shortened(step.text) + " value: expected " + Quoted(*step.value) + ", found " +
              Quoted(value->parameters.Value);
     if (step.totalValue && value->parameters.TotalValue != *step.totalValue)
-      return "data " + step.text + " totalValue: expected " + Quoted(*step.totalValue) + ", found " +
-             Quoted(value->parameters.TotalValue);
+      return "data " + eng::Shortened(step.text) + " totalValue: expected " + Quoted(*step.totalValue) +
+             ", found " + Quoted(value->parameters.TotalValue);
     return {};
   }
   if (step.kind == "expect screen") {

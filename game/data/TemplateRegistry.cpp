@@ -14,8 +14,14 @@ TemplateRegistry& TemplateRegistry::Shared() {
   return registry;
 }
 
-void TemplateRegistry::Register(const std::string& name, TemplateBuilder builder) {
-  _builders[name] = std::move(builder);
+bool TemplateRegistry::Register(const std::string& name, TemplateBuilder builder) {
+  if (!_builders.try_emplace(name, std::move(builder)).second) {
+    eng::Log::Error(
+        "object template '" + name +
+        "' is registered twice; the first builder is kept (give the other one a name of its own)");
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::string> TemplateRegistry::Names() const {

@@ -30,8 +30,9 @@ class TemplateRegistry {
   // The registry the game uses, with every built-in template registered.
   static TemplateRegistry& Shared();
 
-  // Adds or replaces the builder called `name`.
-  void Register(const std::string& name, TemplateBuilder builder);
+  // Adds the builder called `name`. A name already taken is refused with an error naming it, and the
+  // first builder stays: two templates under one name would build whichever came last, unseen.
+  bool Register(const std::string& name, TemplateBuilder builder);
   bool Has(const std::string& name) const { return _builders.count(name) != 0; }
   // Every registered name, sorted.
   std::vector<std::string> Names() const;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/economy/TimeDataSO.h"
 #include "game/ui/SafeAreaPanel.h"
+#include "game/ui/ScreenLayout.h"
 #include "game/ui/TimeWriter.h"
 #include "game/ui/UiBuild.h"
 
@@ -12,8 +13,12 @@ namespace {
 using namespace uibuild;
 
 constexpr eng::Vec2 kTab{640.f, 170.f};
-constexpr float kBottomGap = 40.f;
+constexpr float kBottomGap = 16.f;  // low enough to pass under the refill card beside the trays
 constexpr float kClockSide = 96.f;
+// A landscape window is short: under the board the tray row fills it, so the tab keeps to the lower left
+// corner, at the goal bar's scale.
+constexpr float kLandscapeScale = 0.68f;
+constexpr eng::Vec2 kLandscapeInset{40.f, 40.f};
 
 }  // namespace
 
@@ -25,6 +30,8 @@ TimeWriter* BuildTimedEventTab(eng::RectTransform* canvas, TimeDataSO* event) {
   safeArea->GetGameObject().AddComponent<SafeAreaPanel>();
   eng::RectTransform* tab =
       Placed("TimedEventTab", safeArea, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, kBottomGap}, kTab);
+  tab->GetGameObject().AddComponent<ScreenLayout>()->landscape =
+      ScreenLayout::Place{{0.f, 0.f}, {0.f, 0.f}, kLandscapeInset, kLandscapeScale};
   Pill(tab);
   Clock(Placed("Clock", tab, {0.f, 0.5f}, {0.f, 0.5f}, {24.f, 0.f}, {kClockSide, kClockSide}));
 

@@ -2,10 +2,12 @@
 // files rotated and capped.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FaultyFileSystem.h"
 #include "engine/io/Files.h"
 #include "engine/services/AnalyticsFileSink.h"
 #include "engine/services/Clock.h"
@@ -75,6 +77,28 @@ TEST_F(AnalyticsFileSinkTest, AFolderItCannotWriteStopsTheReportsWithOneWarning)
   EXPECT_EQ(log.CountMentions("Analytics: could not write the report file ("), 1);
   DataFolder::SetOverride(folder.Path());
   EXPECT_EQ(Files::Read("Coin.json").Value(), "{}");
+}
+
+TEST_F(AnalyticsFileSinkTest, AFullDiskRemovesTheReportFilesAndStopsTheReportsAndTheSavesKeepTheirs) {
+  ASSERT_TRUE(Files::Write("Coin.json", R"({"Value":"100"})"));
+  FaultyFileSystem faulty(Disk());
+  ScopedFileSystem scoped(faulty);
+  AnalyticsFileSink sink;
+  sink.Report(Step(1));
+  ASSERT_EQ(AnalyticsFileSink::ReportFiles().size(), 1u) << "the reports go through the data folder's files";
+
+  faulty.FailAlways(FileCall::Write, ENOSPC);
+  sink.Report(Step(2));  // half a line lands, then the disk is full
+  EXPECT_TRUE(sink.Stopped());
+  EXPECT_TRUE(AnalyticsFileSink::ReportFiles().empty()) << "the report files make room for the saves";
+  EXPECT_EQ(log.CountMentions("Analytics: could not write the report file (No space left on device)"), 1);
+  EXPECT_EQ(Files::Read("Coin.json").Value(), R"({"Value":"100"})");
+
+  faulty.Disarm();  // room again: the saves go on, the reports stay off for this run
+  sink.Report(Step(3));
+  EXPECT_TRUE(AnalyticsFileSink::ReportFiles().empty());
+  ASSERT_TRUE(Files::Write("Coin.json", R"({"Value":"120"})"));
+  EXPECT_EQ(ReadTextFile(folder.Path() / "Coin.json").Value(), R"({"Value":"120"})");
 }
 
 }  // namespace

@@ -112,5 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
             "steps[0].seconds: expected seconds from 0 to 36000, got "
             "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (72 bytes)"}));
 
+TEST(ScenarioParse, AHugeBadValueIsCutInItsMessage) {
+  const std::string huge(10'000, 'x');
+  for (const char* step :
+       {R"({"do": "X"})", R"({"expect": "X"})", R"({"expect": "cell", "at": "X"})",
+        R"({"expect": "cell", "at": "1,1", "state": "X"})", R"({"expect": "level", "is": "X"})",
+        R"({"expect": "screen", "name": "X"})", R"({"do": "wait", "seconds": 1, "X": 1})"}) {
+    std::string json = std::string(R"({"steps": [)") + step + "]}";
+    json.replace(json.find('X'), 1, huge);
+    const auto s = ParseScenario(Parse(json), "bad.json");
+    ASSERT_FALSE(s.Ok()) << step;
+    EXPECT_LT(s.Error().size(), 400u) << step;
+    EXPECT_NE(s.Error().find("bytes)"), std::string::npos) << s.Error();
+  }
+}
+
 }  // namespace
 }  // namespace mk

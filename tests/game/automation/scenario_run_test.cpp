@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Level_PackField, Level 13: Level_DiceTable, Level 14: Level_BerryPatch, PassTime: "
             "HarvestFestival)"}));
 
+TEST(ScenarioRun, ALevelStepPlaysThatLevelUnderItsOwnNumber) {
+  // LevelName is what the level pill shows.
+  const ScenarioResult r = Play(R"({"do": "level", "level": "Level_004"}, {"do": "wait", "seconds": 0.5},
+      {"expect": "data", "name": "Level", "value": 3}, {"expect": "data", "name": "LevelName", "value": 4})");
+  EXPECT_EQ(r.status, ScenarioResult::Status::Passed) << r.message;
+}
+
 TEST(ScenarioRun, AnUnknownLevelIsABrokenFileBeforeAnythingPlays) {
   const ScenarioResult r = Play(R"({"do": "wait", "seconds": 1}, {"do": "level", "level": "Level_999"})");
   EXPECT_EQ(r.ExitCode(), 2);

@@ -1,7 +1,8 @@
 // The screens around the board, in a portrait and a landscape window: the goal
 // bar and the combo banner leave the board's rows and each other alone, the
-// refill card stands clear of the cells, and the complete screen covers a
-// finished level with nothing of its trays left.
+// refill card stands clear of the cells, the timed event's tab clear of the
+// trays and the refill card, and the complete screen covers a finished level
+// with nothing of its trays left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/supply/UnitPlacementSlot.h"
 #include "game/ui/ComboUi.h"
 #include "tests/game/flows/PointerPlay.h"
 
@@ -32,13 +34,25 @@ ScreenBox BoxOf(eng::RectTransform& rect) {
   return box;
 }
 
-// A cell on screen: its two-unit square from the ground to a unit high.
-ScreenBox CellBox(const GridCell& cell) {
+// A two-unit square on the ground, to a unit high, on screen (a cell, a tray).
+ScreenBox GroundBox(eng::Vec3 centre) {
   ScreenBox box;
-  const eng::Vec3 centre = play::Board().GetWorldPosition(cell.GetGridPosition());
   for (const float dx : {-1.f, 1.f})
     for (const float dz : {-1.f, 1.f})
       for (const float y : {0.f, 1.f}) box.Add(play::Screen(centre + eng::Vec3{dx, y, dz}));
+  return box;
+}
+
+ScreenBox CellBox(const GridCell& cell) {
+  return GroundBox(play::Board().GetWorldPosition(cell.GetGridPosition()));
+}
+
+ScreenBox WorldCanvasBox(const char* name) {
+  ScreenBox box;
+  eng::GameObject* object = eng::World::Current().Find(name);
+  if (!object) return box;
+  for (const eng::Vec3& c : object->GetComponent<eng::RectTransform>()->WorldCorners())
+    box.Add(play::Screen(c));
   return box;
 }
 
@@ -77,13 +91,24 @@ TEST_P(Layout, TheGoalBarAndTheComboBannerLeaveTheBoardAndEachOtherAlone) {
 
 TEST_P(Layout, TheRefillCardStandsClearOfTheCells) {
   StartIn("Level_004");
-  ScreenBox card;
-  eng::GameObject* tag = eng::World::Current().Find("TagCanvas");
-  ASSERT_NE(tag, nullptr);
-  for (const eng::Vec3& c : tag->GetComponent<eng::RectTransform>()->WorldCorners())
-    card.Add(play::Screen(c));
+  ASSERT_NE(eng::World::Current().Find("TagCanvas"), nullptr);
+  const ScreenBox card = WorldCanvasBox("TagCanvas");
   for (GridCell* cell : play::Board().Cells())
     EXPECT_FALSE(card.Overlaps(CellBox(*cell))) << "the refill card covers cell " << cell->ToString();
+}
+
+TEST_P(Layout, TheTimedEventTabLeavesTheTraysAndTheRefillCardAlone) {
+  StartIn("Level_004");
+  eng::GameObject* tab = eng::World::Current().Find("TimedEventTab");
+  ASSERT_NE(tab, nullptr) << "the festival runs from the first start";
+  const ScreenBox tabBox = BoxOf(*tab->GetComponent<eng::RectTransform>());
+  ASSERT_FALSE(UnitPlacementSlot::Instance()->slotList.empty());
+  for (const eng::Ref<eng::GameObject>& slot : UnitPlacementSlot::Instance()->slotList)
+    EXPECT_FALSE(tabBox.Overlaps(GroundBox(slot->GetTransform().Position())))
+        << "the festival tab covers a tray";
+  EXPECT_FALSE(tabBox.Overlaps(WorldCanvasBox("TagCanvas"))) << "the festival tab covers the refill card";
+  for (GridCell* cell : play::Board().Cells())
+    EXPECT_FALSE(tabBox.Overlaps(CellBox(*cell))) << "the festival tab covers cell " << cell->ToString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout, ::testing::Values(eng::Vec2{540.f, 960.f}, eng::Vec2{960.f, 540.f}),

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/analytics/DataTrackManager.h"
 #include "game/defense/BaseDamage.h"
 #include "game/defense/EnemyPathFollower.h"
 #include "game/defense/WaveScreens.h"
@@ -18,6 +19,7 @@
 #include "game/ui/LevelCompleteUi.h"
 #include "game/ui/LevelFailUi.h"
 #include "game/ui/UIEvents.h"
+#include "tests/game/analytics/AnalyticsRecorder.h"
 #include "tests/game/flows/DefensePlay.h"
 
 namespace mk {
@@ -39,6 +41,14 @@ struct SpawnLog {
 
 void RunWatching(GameHarness& game, float seconds, SpawnLog&) { game.Seconds(seconds); }
 
+// The wave steps the game reported, as their JSON lines.
+std::vector<std::string> WaveSteps(const test::AnalyticsRecorder& analytics) {
+  std::vector<std::string> steps;
+  for (const eng::AnalyticsReport& r : analytics.reports)
+    if (r.call == "level_step") steps.push_back(eng::DumpCompact(r.ToJson()));
+  return steps;
+}
+
 TEST(TowerDefenceFlow, PlacingTheGrantedTowersStartsTheWave) {
   GameHarness game;
   game.Start();
@@ -56,9 +66,14 @@ TEST(TowerDefenceFlow, PlacingTheGrantedTowersStartsTheWave) {
   EXPECT_EQ(Int(game, "PlaceCount"), 1);
   EXPECT_EQ(waveStarts, 0);
   SpawnLog log;
+  test::AnalyticsRecorder analytics;
   EXPECT_EQ(defense::PlaceOnCells(game, {{2, 3}}), 1);
   game.Frames(5);
   EXPECT_EQ(waveStarts, 1);
+  const int level = game.Session().LevelId("Defense_002");
+  EXPECT_EQ(WaveSteps(analytics),
+            std::vector<std::string>{eng::DumpCompact(DataTrackManager::WaveStartReport(level, 0).ToJson())})
+      << "the wave's start is reported with the level and the wave";
   EXPECT_FALSE(WaveStartUI::Instance()->IsOpen());
   EXPECT_TRUE(WaveComingAlertUI::Instance()->IsOpen());
   EXPECT_FALSE(PlacementSlotController::Instance()->IsActive());
@@ -123,9 +138,15 @@ TEST(TowerDefenceFlow, ATurretKillsAndTheWaveCompletesThroughDeathsAndBaseHitsTo
   game.ClearLog();
   Value(game, "Wave").CleanAndUpdate("0");
   Value(game, "BaseHealth").CleanAndUpdate("5");
+  test::AnalyticsRecorder analytics;
   waves->WaveStart();
   for (int i = 0; i < 60 * 60 && !game.Logged("Wave Completed!"); ++i) game.Frames(1);
   ASSERT_TRUE(game.Logged("Wave Completed!"));
+  const int level = game.Session().LevelId("Defense_002");
+  EXPECT_EQ(
+      WaveSteps(analytics),
+      (std::vector<std::string>{eng::DumpCompact(DataTrackManager::WaveStartReport(level, 0).ToJson()),
+                                eng::DumpCompact(DataTrackManager::WaveCompleteReport(level, 0).ToJson())}));
   EXPECT_EQ(game.CountLogged("Wave Completed!"), 1);
   const int killed = Int(game, "WaveEnemyKill");
   EXPECT_EQ(Int(game, "WaveEnemy"), 5);

@@ -49,6 +49,7 @@ class TestUnit : public Unit {
 };
 
 inline void RegisterTestUnitTemplate() {
+  if (TemplateRegistry::Shared().Has("TestUnit")) return;  // by an earlier test of this run
   TemplateRegistry::Shared().Register("TestUnit", [](const TemplateArgs&) {
     eng::GameObject* go = eng::CreateGameObject("TestUnit");
     go->AddComponent<TestUnit>();

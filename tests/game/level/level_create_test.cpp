@@ -17,10 +17,11 @@ std::vector<std::string>& Built() {
   return built;
 }
 ObjectTemplateRef Noting(const std::string& name) {
-  TemplateRegistry::Shared().Register(name, [name](const TemplateArgs&) {
-    Built().push_back(name);
-    return eng::CreateGameObject(name);
-  });
+  if (!TemplateRegistry::Shared().Has(name))
+    TemplateRegistry::Shared().Register(name, [name](const TemplateArgs&) {
+      Built().push_back(name);
+      return eng::CreateGameObject(name);
+    });
   return {name};
 }
 

@@ -86,13 +86,16 @@ TEST_F(WorkActionTest, NoCallbackSimplyEnds) {
 // The player's template: a held action, kept so the test can end it.
 struct WorkActionPlayerTest : WorkActionTest {
   WorkActionPlayerTest() {
-    TemplateRegistry::Shared().Register("HeldActionTest", [](const TemplateArgs&) {
-      eng::GameObject* go = eng::CreateGameObject("Held");
-      go->AddComponent<HeldAction>();
-      return go;
-    });
-    TemplateRegistry::Shared().Register("NoActionTest",
-                                        [](const TemplateArgs&) { return eng::CreateGameObject("Bare"); });
+    // The shared registry outlives each test: the stand-ins are registered by the first.
+    TemplateRegistry& registry = TemplateRegistry::Shared();
+    if (!registry.Has("HeldActionTest"))
+      registry.Register("HeldActionTest", [](const TemplateArgs&) {
+        eng::GameObject* go = eng::CreateGameObject("Held");
+        go->AddComponent<HeldAction>();
+        return go;
+      });
+    if (!registry.Has("NoActionTest"))
+      registry.Register("NoActionTest", [](const TemplateArgs&) { return eng::CreateGameObject("Bare"); });
     player = eng::CreateGameObject("Button")->AddComponent<WorkActionPlayer>();
     player->GetTransform().SetPosition({3.f, 0.f, -2.f});
   }
