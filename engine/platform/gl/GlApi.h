@@ -18,6 +18,13 @@ std::string ContextProblem();
 // The shader text for this context. Shaders are written for GLSL 3.30 core;
 // WebGL 2 takes the same code as GLSL ES 3.00 with precisions declared.
 std::string ShaderSource(const char* desktopSource);
+// Whether the CPU may wait on a fence. WebGL allows no waiting (its longest
+// wait is 0) and the browser paces the frames itself.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kCanWaitOnFences = false;
+#else
+inline constexpr bool kCanWaitOnFences = true;
+#endif
 // Multisampling on or off (a browser decides it with the context instead).
 void SetMultisample(bool on);
 

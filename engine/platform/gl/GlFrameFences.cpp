@@ -19,6 +19,7 @@ void GlFrameFences::BeforeFrame() {
 }
 
 void GlFrameFences::AfterFrame() {
+  if (!kCanWaitOnFences) return;
   if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) _fences.push_back(fence);
 }
 

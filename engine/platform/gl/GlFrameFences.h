@@ -2,6 +2,7 @@
 // nothing in the frame loop waits for the driver (swap interval 0, software
 // GL), so queued frames pile up in the driver's memory. Each frame ends with a
 // fence; before a new frame starts, the oldest fence past the limit is waited on.
+// A browser paces its frames itself and allows no wait, so there it keeps none.
 #pragma once
 
 #include <cstddef>
