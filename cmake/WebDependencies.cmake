@@ -1,7 +1,11 @@
 # Routines hand over by tail calls (symmetric transfer), which WebAssembly
 # needs its tail-call feature for; save and content errors are caught as
 # exceptions, which emscripten turns off unless asked.
-add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
+# Only those forced tail calls are kept: clang 14 turns an ordinary call in
+# tail position that passes a struct by value (a Vec3 through a virtual
+# call's this-adjusting thunk, say) into a tail call whose argument copy sits
+# in the caller's frame, freed before the callee runs and overwritten by it.
+add_compile_options(-mtail-call -fno-optimize-sibling-calls -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions)
 
 # The header-only libraries the engine uses, taken from Debian's packages for

@@ -21,9 +21,12 @@
 #include "game/data/DataTypes.h"
 #include "game/data/GameDataSO.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/UnitData.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/LevelSO.h"
+#include "game/supply/UnitPlacementSlot.h"
+#include "game/units/Unit.h"
 
 // (JavaScript, kept as written)
 // clang-format off
@@ -88,6 +91,29 @@ using mk::web::H;
 // One fact a line: the level, every cell and its units, every data value, the open screens.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_state() {
   return Answer(H().content ? mk::StateText(*H().content) : std::string());
+}
+
+// The single offers in the placement slots, one "slot I Kind" a line; ""
+// when the level has none. Which kinds are offered follows the random draws,
+// and in a browser those follow the frame times.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_offers() {
+  if (!mk::UnitPlacementSlot::HasInstance()) return Answer("");
+  const mk::UnitPlacementSlot& row = *mk::UnitPlacementSlot::Instance();
+  const eng::GameObject* parent = row.placementSlotParent.Get();
+  const std::vector<eng::Vec3>& slots = row.GetSlotPositions();
+  std::string text;
+  for (const eng::Ref<mk::Unit>& ref : row.GetInSlotUnits()) {
+    const mk::Unit* offer = ref.Get();
+    // A pack's units stand under the pack, not on a slot of their own.
+    if (!offer || !offer->GetUnitSo() || !parent || offer->GetTransform().Parent() != &parent->GetTransform())
+      continue;
+    const eng::Vec3 at = offer->GetTransform().LocalPosition();
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < slots.size(); ++i)
+      if (glm::distance(at, slots[i]) < glm::distance(at, slots[nearest])) nearest = i;
+    if (!slots.empty()) text += "slot " + std::to_string(nearest) + " " + offer->GetUnitSo()->Name() + "\n";
+  }
+  return Answer(text);
 }
 
 // Where a board place ("slot 1", "drop -1,4", "cell 0,2" ...) is on the page, as

@@ -1,10 +1,14 @@
 // The browser build in headless Chromium: the page loads and draws the board,
-// a reload resumes the board from the browser's storage, and a phone's screen
-// is filled at its pixel density. Needs scripts/web's build in build/web/.
+// a mouse drag and a finger drag merge an offer into an equal unit, a reload
+// resumes the board, and a phone's screen is filled at its pixel density.
+// Needs scripts/web's build in build/web/.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launchBrowser, pictureStats, serveFolder, waitGameSeconds } from "./page_tools.mjs";
+import {
+  boardCells, launchBrowser, mergeablePair, mouseDrag, pictureStats, serveFolder, touchDrag, waitForCellChange,
+  waitGameSeconds,
+} from "./page_tools.mjs";
 
 const site = process.env.MERGEKEEP_WEB_DIR ?? new URL("../../build/web/", import.meta.url).pathname;
 const gameUrl = (server) => `${server.url}/index.html?seed=7`;
@@ -56,20 +60,41 @@ test("the page loads and draws the first level's board", async () => {
   assert.deepEqual(log.filter((line) => line.startsWith("page error")), []);
 });
 
+// Drags an offer onto a unit of its kind with `drag` (the finger aims at the
+// place `aim` names for the cell) and checks that they merged: that cell moved
+// up a kind, and no other cell took a unit, so the offer was not put down elsewhere.
+async function dragOntoEqualUnit(tab, drag, aim) {
+  const before = await boardCells(tab);
+  const { slot, cell, kind } = await mergeablePair(tab);
+  const from = await tab.evaluate((place) => window.mergekeep.place(place), `slot ${slot}`);
+  const to = await tab.evaluate((place) => window.mergekeep.place(place), `${aim} ${cell}`);
+  await drag(tab, from, to);
+  const changed = await waitForCellChange(tab, cell, `Unit ${kind}`, before);
+  const what = `a ${kind} from slot ${slot} onto ${cell}: ${JSON.stringify(changed)}`;
+  assert.match(changed[cell]?.[1] ?? "", /^Unit /, what);
+  assert.notEqual(changed[cell][1], `Unit ${kind}`, what);
+  const placed = Object.keys(changed).filter((place) => place !== cell && changed[place][1].startsWith("Unit "));
+  assert.deepEqual(placed, [], what);
+  return cell;
+}
+
+test("a mouse drag from the tray onto an equal unit merges them", async () => {
+  await dragOntoEqualUnit(page, mouseDrag, "cell");
+});
+
 test("a reload resumes the board from the browser's storage", async () => {
   // Nothing is saved by hand: a page being left turns hidden, the game saves for
   // the pause, and the save reaches IndexedDB before the page goes.
-  const cells = async () => (await page.evaluate(() => window.mergekeep.state())).split("\n").filter((l) => l.startsWith("cell "));
-  const board = await cells();
+  const board = await boardCells(page);
   log.length = 0;
   await page.reload();
   const { level } = await boardReady();
   assert.equal(level, "Level_001");
-  assert.deepEqual(await cells(), board);
+  assert.deepEqual(await boardCells(page), board);
   assert.ok(log.includes("Using Board Data!"), "the saved board was resumed, not a fresh one built");
 });
 
-test("on a phone held upright the canvas fills the screen at full pixel density", async () => {
+test("on a phone held upright the canvas fills the screen at full pixel density, and a finger drag merges", async () => {
   // A phone-sized screen with twice as many pixels as points, and a fresh browser profile.
   const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
                                            isMobile: true, hasTouch: true });
@@ -82,6 +107,10 @@ test("on a phone held upright the canvas fills the screen at full pixel density"
     return { width: c.width, height: c.height, cssWidth: box.width, cssHeight: box.height };
   });
   assert.deepEqual(canvas, { width: 780, height: 1688, cssWidth: 390, cssHeight: 844 });
+
+  // A finger holds the unit ahead of itself, so it aims short of the cell.
+  await waitForBoardInView(mobile);
+  await dragOntoEqualUnit(mobile, touchDrag, "drop");
 
   await phone.close();
 });

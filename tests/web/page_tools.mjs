@@ -108,6 +108,37 @@ export async function touchDrag(page, from, to) {
   await cdp.detach();
 }
 
+// The board's cells as {place: "Unit Kind" | "Empty" | ...}, from the page's state.
+export async function boardCells(page) {
+  const state = await page.evaluate(() => window.mergekeep.state());
+  const cells = {};
+  for (const line of state.split("\n")) {
+    const match = /^cell (\S+) (.*)$/.exec(line);
+    if (match) cells[match[1]] = match[2];
+  }
+  return cells;
+}
+
+// An offer in the tray and a board cell holding a unit of its kind: {slot, cell, kind}.
+// Which kinds are offered follows the frame times, so the test looks rather than assumes.
+export async function mergeablePair(page) {
+  const cells = await boardCells(page);
+  for (const { slot, kind } of await page.evaluate(() => window.mergekeep.offers()))
+    for (const [cell, content] of Object.entries(cells))
+      if (content === `Unit ${kind}`) return { slot, cell, kind };
+  throw new Error("no offer matches a unit on the board: " + JSON.stringify(cells));
+}
+
+// Waits until `cell` holds something other than `was`, and says what changed on the board.
+export async function waitForCellChange(page, cell, was, before) {
+  await page.waitForFunction(([at, old]) => {
+    const line = window.mergekeep.state().split("\n").find((l) => l.startsWith(`cell ${at} `));
+    return line !== `cell ${at} ${old}`;
+  }, [cell, was], { timeout: 15000 }).catch(() => {});
+  const after = await boardCells(page);
+  return Object.fromEntries(Object.keys(after).filter((k) => after[k] !== before[k]).map((k) => [k, [before[k], after[k]]]));
+}
+
 // Waits until the game's own clock has run `seconds` on (frames on a loaded machine are long and capped).
 export async function waitGameSeconds(page, seconds) {
   const start = await page.evaluate(() => window.mergekeep.seconds());
