@@ -21,6 +21,7 @@
 #include "game/data/DataTypes.h"
 #include "game/data/GameDataSO.h"
 #include "game/data/LevelDataSO.h"
+#include "game/data/SaveHealth.h"
 #include "game/data/UnitData.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelCreateManager.h"
@@ -166,8 +167,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_choose_level(const char* name) {
     mk::BaseData* level = content->LevelData()->GetObjectData(mk::DataTypes::Level);
     if (!level) return Answer("the level data holds no value called Level");
     level->parameters.Value = std::to_string(i);
-    content->LevelData()->SaveData();
-    eng::WebStorage::Sync();
+    content->LevelData()->SaveData();  // its save batch is synced
     return Answer("");
   }
   return Answer(std::string("no level called ") + name);
@@ -181,3 +181,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double mk_game_seconds() {
 // Syncs ended so far, so the page can wait for a save to be kept.
 extern "C" EMSCRIPTEN_KEEPALIVE int mk_syncs_completed() { return eng::WebStorage::Completed(); }
 extern "C" EMSCRIPTEN_KEEPALIVE int mk_syncing() { return eng::WebStorage::Syncing() ? 1 : 0; }
+
+// The files whose last save was not kept, one a line, as the save notice knows them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_unsaved() {
+  std::string names;
+  for (const auto& [name, why] : mk::SaveHealth::Unsaved()) names += name + "\n";
+  return Answer(names);
+}

@@ -1,7 +1,8 @@
 // The browser build in headless Chromium: the page loads and draws the board,
 // a mouse drag and a finger drag merge an offer into an equal unit, a reload
-// resumes the board, and a phone's screen is filled at its pixel density.
-// Needs scripts/web's build in build/web/.
+// resumes the board, a save batch reaches the browser's storage at once, and
+// a phone's screen is filled at its pixel density. Needs scripts/web's build
+// in build/web/.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
@@ -84,7 +85,8 @@ test("a mouse drag from the tray onto an equal unit merges them", async () => {
 
 test("a reload resumes the board from the browser's storage", async () => {
   // Nothing is saved by hand: a page being left turns hidden, the game saves for
-  // the pause, and the save reaches IndexedDB before the page goes.
+  // the pause, and that save batch reaches IndexedDB before the page goes. The
+  // board holds the merge, which only that save has written.
   const board = await boardCells(page);
   log.length = 0;
   await page.reload();
@@ -92,6 +94,15 @@ test("a reload resumes the board from the browser's storage", async () => {
   assert.equal(level, "Level_001");
   assert.deepEqual(await boardCells(page), board);
   assert.ok(log.includes("Using Board Data!"), "the saved board was resumed, not a fresh one built");
+});
+
+test("a save batch reaches the browser's storage at once, while the tab stays in view", async () => {
+  // Choosing a level is a save batch of its own; a second tab then starts from it.
+  await page.evaluate(() => window.mergekeep.chooseLevel("Level_002"));
+  const other = await page.context().newPage();
+  await other.goto(gameUrl(server));
+  assert.equal((await other.evaluate(() => window.mergekeep.boardReady)).level, "Level_002");
+  await other.close();
 });
 
 test("on a phone held upright the canvas fills the screen at full pixel density, and a finger drag merges", async () => {

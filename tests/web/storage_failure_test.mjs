@@ -54,6 +54,9 @@ test("a refused save is reported, and the next kept one says so", async () => {
   assert.ok(log.includes("All Files Saved!"), "the game saved for the pause");
   assert.ok(log.some((line) => line.startsWith("[error] saves: the browser did not keep the data folder (QuotaExceededError")),
             log.filter((line) => line.includes("saves:")).join("\n"));
+  // As a failed write on the desktop: the files count as not saved, and the save notice says so.
+  const unsaved = await page.evaluate(() => window.mergekeep.unsaved());
+  assert.ok(unsaved.length > 0, "the refused files are known as not saved");
 
   await setHidden(page, false);
   await page.evaluate(() => { window.refuseWrites = false; });
@@ -61,6 +64,7 @@ test("a refused save is reported, and the next kept one says so", async () => {
   await setHidden(page, true);
   await page.waitForFunction((n) => window.mergekeep.syncsCompleted() > n, again);
   assert.ok(log.includes("saves: the browser keeps the data folder again"));
+  assert.deepEqual(await page.evaluate(() => window.mergekeep.unsaved()), []);
   await context.close();
 });
 

@@ -182,10 +182,11 @@ void WebPlatform::PushKey(const char* code, bool down) {
 }
 
 void WebPlatform::SetHidden(bool hidden) {
-  // The game saves on pause; a hidden tab may be closed without another word,
-  // so what it saved goes to the browser's storage at once.
+  // The game saves on pause, and its save batch is synced at once: a hidden
+  // tab may be closed without another word. Files an earlier refused sync
+  // left out get this last chance too.
   if (_engine) _engine->SetPaused(hidden);
-  if (hidden) WebStorage::Sync();
+  if (hidden) WebStorage::SyncUnkept();
 }
 
 void WebPlatform::PollEvents(Engine& engine) {

@@ -3,9 +3,15 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/SaveBatch.h"
 
 // (JavaScript, kept as written)
 // clang-format off
@@ -57,7 +63,8 @@ EM_JS(void, mk_storage_sync, (const char* folder), {
     transaction.onabort = () => synced(String(transaction.error || "the browser refused the write"));
     if (transaction.commit) transaction.commit();
   } catch (e) {
-    synced(String(e));
+    // Answered later as the store would, never inside the save that asked.
+    Promise.resolve().then(() => synced(String(e)));
   }
 });
 // What the load brought in, so the first sync knows what may need deleting.
@@ -87,8 +94,12 @@ struct State {
   WebStorage::Done synced;
   bool open = false;
   bool failing = false;
+  bool reporting = false;  // telling the batch listeners; not a batch to sync
   int pending = 0;
   int completed = 0;
+  std::vector<std::string> unkept;             // files saved since, not yet in the store
+  std::deque<std::vector<std::string>> syncs;  // what each sync on its way carries, oldest first
+  Subscription batches;
 };
 
 State& S() {
@@ -96,11 +107,48 @@ State& S() {
   return state;
 }
 
+void Add(std::vector<std::string>& names, const std::string& name) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+void OnBatch(const SaveOutcome& outcome) {
+  State& s = S();
+  if (s.reporting || !s.open) return;
+  bool wrote = false;
+  for (const FileOutcome& file : outcome.files) {
+    if (file.state != FileWrite::Written && file.state != FileWrite::Removed) continue;
+    Add(s.unkept, file.name);
+    wrote = true;
+  }
+  if (wrote) WebStorage::Sync();
+}
+
+// Tells the batch listeners (the save notice, the end-of-run summary) what
+// the store did with `names`, as if a batch had just written them.
+void Report(const std::vector<std::string>& names, const std::string& error) {
+  State& s = S();
+  SaveOutcome outcome;
+  for (const std::string& name : names) {
+    if (error.empty()) {
+      outcome.files.push_back({name, FileWrite::Written, {}});
+      continue;
+    }
+    // Written again at the next save point, which syncs once more.
+    Files::Forget(name);
+    outcome.files.push_back({name, FileWrite::Failed, "the browser did not keep it (" + error + ")"});
+  }
+  if (outcome.files.empty()) return;
+  s.reporting = true;
+  SaveBatch::Finished().Raise(outcome);
+  s.reporting = false;
+}
+
 }  // namespace
 
 void WebStorage::Open(const std::string& folder, Done done) {
   S().folder = folder;
   S().opened = std::move(done);
+  S().batches = SaveBatch::Finished().Subscribe(&OnBatch);
   mk_storage_open(folder.c_str());
 }
 
@@ -119,19 +167,41 @@ void WebStorage::Sync() {
   State& s = S();
   if (!s.open) return;  // said once at the start
   ++s.pending;
+  s.syncs.push_back(s.unkept);
   mk_storage_sync(s.folder.c_str());
+}
+
+void WebStorage::SyncUnkept() {
+  // A sync on its way already carries every file saved before it.
+  if (!S().unkept.empty() && S().pending == 0) Sync();
 }
 
 void WebStorage::Synced(const std::string& error) {
   State& s = S();
   --s.pending;
   ++s.completed;
-  if (!error.empty())
+  std::vector<std::string> carried;
+  if (!s.syncs.empty()) {
+    carried = std::move(s.syncs.front());
+    s.syncs.pop_front();
+  }
+  const bool wasFailing = s.failing;
+  s.failing = !error.empty();
+  if (!error.empty()) {
     Log::Error("saves: the browser did not keep the data folder (" + error +
                "); progress since the last kept save is lost when the page closes");
-  else if (s.failing)
-    Log::Info("saves: the browser keeps the data folder again");
-  s.failing = !error.empty();
+    for (const std::string& name : carried) Add(s.unkept, name);
+    Report(s.unkept, error);
+  } else {
+    // A later save of one of these files is in a later sync, which carries it again.
+    std::erase_if(s.unkept, [&carried](const std::string& name) {
+      return std::find(carried.begin(), carried.end(), name) != carried.end();
+    });
+    if (wasFailing) {
+      Log::Info("saves: the browser keeps the data folder again");
+      Report(carried, "");
+    }
+  }
   if (s.synced) s.synced(error);
 }
 
