@@ -67,6 +67,12 @@ EM_JS(void, mk_storage_sync, (const char* folder), {
     Promise.resolve().then(() => synced(String(e)));
   }
 });
+// Runs mk_storage_sync_now once the running code has returned to the page:
+// still before the page can go, as microtasks run right after each event's
+// handler, so the saves of one turn share one sync.
+EM_JS(void, mk_storage_later, (), {
+  queueMicrotask(() => Module.ccall("mk_storage_sync_now", null, [], []));
+});
 // What the load brought in, so the first sync knows what may need deleting.
 EM_JS(void, mk_storage_loaded_files, (const char* folder), {
   const state = Module.mkStorage = Module.mkStorage || { known: new Set() };
@@ -84,6 +90,7 @@ EM_JS(void, mk_storage_loaded_files, (const char* folder), {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void mk_storage_loaded(const char* error) { eng::WebStorage::Loaded(error); }
 extern "C" EMSCRIPTEN_KEEPALIVE void mk_storage_synced(const char* error) { eng::WebStorage::Synced(error); }
+extern "C" EMSCRIPTEN_KEEPALIVE void mk_storage_sync_now() { eng::WebStorage::SyncScheduled(); }
 
 namespace eng {
 namespace {
@@ -95,6 +102,7 @@ struct State {
   bool open = false;
   bool failing = false;
   bool reporting = false;  // telling the batch listeners; not a batch to sync
+  bool scheduled = false;  // a sync waits for the running code to return
   int pending = 0;
   int completed = 0;
   std::vector<std::string> unkept;             // files saved since, not yet in the store
@@ -120,7 +128,11 @@ void OnBatch(const SaveOutcome& outcome) {
     Add(s.unkept, file.name);
     wrote = true;
   }
-  if (wrote) WebStorage::Sync();
+  // A first start saves every file on its own: one sync carries them all.
+  if (wrote && !s.scheduled) {
+    s.scheduled = true;
+    mk_storage_later();
+  }
 }
 
 // Tells the batch listeners (the save notice, the end-of-run summary) what
@@ -171,9 +183,14 @@ void WebStorage::Sync() {
   mk_storage_sync(s.folder.c_str());
 }
 
+void WebStorage::SyncScheduled() {
+  S().scheduled = false;
+  Sync();
+}
+
 void WebStorage::SyncUnkept() {
-  // A sync on its way already carries every file saved before it.
-  if (!S().unkept.empty() && S().pending == 0) Sync();
+  // A sync on its way (or about to be) carries every file saved before it.
+  if (!S().unkept.empty() && S().pending == 0 && !S().scheduled) Sync();
 }
 
 void WebStorage::Synced(const std::string& error) {
@@ -206,7 +223,7 @@ void WebStorage::Synced(const std::string& error) {
 }
 
 void WebStorage::OnSynced(Done handler) { S().synced = std::move(handler); }
-bool WebStorage::Syncing() { return S().pending > 0; }
+bool WebStorage::Syncing() { return S().pending > 0 || S().scheduled; }
 int WebStorage::Completed() { return S().completed; }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 // The data folder kept in the browser: emscripten's IndexedDB file system
 // (IDBFS) mounted at the folder and read in once at start. Files work on the
-// in-memory copy as on a disk; a sync, after every save batch that wrote a
-// file, writes the folder to IDBFS's store in one transaction, where it
-// outlives the page. The store answers later: a refused sync is logged, and
+// in-memory copy as on a disk; a sync after the save batches that wrote a
+// file (one for all those of an event's turn) writes the folder to IDBFS's
+// store in one transaction, where it outlives the page. The store answers later: a refused sync is logged, and
 // its files are told to the save batch listeners as failed saves, as a failed
 // write is on the desktop, and written again at the next save point.
 #pragma once
@@ -30,7 +30,7 @@ class WebStorage {
   static void SyncUnkept();
   // Runs after every finished sync with its outcome (tests and the page listen).
   static void OnSynced(Done handler);
-  // A sync is on its way.
+  // A sync is on its way, or asked for and about to start.
   static bool Syncing();
   // Syncs ended, failed or not.
   static int Completed();
@@ -38,6 +38,7 @@ class WebStorage {
   // The page's callbacks; not for other callers.
   static void Loaded(const std::string& error);
   static void Synced(const std::string& error);
+  static void SyncScheduled();
 };
 
 }  // namespace eng
