@@ -2,9 +2,10 @@
 // (IDBFS) mounted at the folder and read in once at start. Files work on the
 // in-memory copy as on a disk; a sync after the save batches that wrote a
 // file (one for all those of an event's turn) writes the folder to IDBFS's
-// store in one transaction, where it outlives the page. The store answers later: a refused sync is logged, and
-// its files are told to the save batch listeners as failed saves, as a failed
-// write is on the desktop, and written again at the next save point.
+// store in one transaction, where it outlives the page. The store answers
+// later: a refused sync is logged, and its files are told to the save batch
+// listeners as failed saves, as a failed write is on the desktop, and
+// written again at the next save point.
 #pragma once
 
 #include <functional>
