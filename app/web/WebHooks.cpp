@@ -20,6 +20,7 @@
 #include "game/data/BaseData.h"
 #include "game/data/DataTypes.h"
 #include "game/data/GameDataSO.h"
+#include "game/data/JsonStaticSaveAndLoad.h"
 #include "game/data/LevelDataSO.h"
 #include "game/data/SaveHealth.h"
 #include "game/data/UnitData.h"
@@ -167,6 +168,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_choose_level(const char* name) {
     mk::BaseData* level = content->LevelData()->GetObjectData(mk::DataTypes::Level);
     if (!level) return Answer("the level data holds no value called Level");
     level->parameters.Value = std::to_string(i);
+    mk::JsonStaticSaveAndLoad::Unpin(level->fileName);
+    // The head-up frame shows the level's own number, as after a debug jump.
+    if (mk::BaseData* label = content->LevelData()->GetObjectData(mk::DataTypes::LevelName)) {
+      label->parameters.Value = std::to_string(i + 1);
+      mk::JsonStaticSaveAndLoad::Unpin(label->fileName);
+    }
     content->LevelData()->SaveData();  // its save batch is synced
     return Answer("");
   }
