@@ -103,17 +103,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mk_offers() {
   const mk::UnitPlacementSlot& row = *mk::UnitPlacementSlot::Instance();
   const eng::GameObject* parent = row.placementSlotParent.Get();
   const std::vector<eng::Vec3>& slots = row.GetSlotPositions();
+  if (!parent || slots.empty()) return Answer("");
   std::string text;
   for (const eng::Ref<mk::Unit>& ref : row.GetInSlotUnits()) {
     const mk::Unit* offer = ref.Get();
     // A pack's units stand under the pack, not on a slot of their own.
-    if (!offer || !offer->GetUnitSo() || !parent || offer->GetTransform().Parent() != &parent->GetTransform())
-      continue;
+    if (!offer || !offer->GetUnitSo() || offer->GetTransform().Parent() != &parent->GetTransform()) continue;
     const eng::Vec3 at = offer->GetTransform().LocalPosition();
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < slots.size(); ++i)
       if (glm::distance(at, slots[i]) < glm::distance(at, slots[nearest])) nearest = i;
-    if (!slots.empty()) text += "slot " + std::to_string(nearest) + " " + offer->GetUnitSo()->Name() + "\n";
+    text += "slot " + std::to_string(nearest) + " " + offer->GetUnitSo()->Name() + "\n";
   }
   return Answer(text);
 }
