@@ -120,12 +120,16 @@ void BM_DefenceLevelGlFrame(benchmark::State& state) {
     state.SkipWithError(("no renderer: " + error).c_str());
     return;
   }
-  mk::GameSession game({.contentDir = MERGEKEEP_SOURCE_DIR "/content"});
+  mk::SessionOptions options;
+  options.contentDir = MERGEKEEP_SOURCE_DIR "/content";
+  mk::GameSession game(options);
   if (!game.Start(error) || !game.StartLevel(game.LevelId("Defense_002"), error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  mk::PlayBuiltLevel(game, 1, {.gameSecondsCap = static_cast<float>(state.range(0))});
+  mk::BotLimits limits;
+  limits.gameSecondsCap = static_cast<float>(state.range(0));
+  mk::PlayBuiltLevel(game, 1, limits);
   const double enemiesAtStart = mk::WaveManager::Instance()->AliveEnemies();
   const bool draw = state.range(1) != 0;
   renderer.SetSources(eng::MakeUiRenderSources());

@@ -241,9 +241,10 @@ void PhysicsWorld::Deliver(const PendingEvent& e) {
 void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
   Collider* me = Live(self);
   if (!me || !Live(other)) return;
-  // Handlers may add or remove components; walk a snapshot.
+  // Handlers may add or remove components; walk a snapshot of those that listen.
   _targets.clear();
-  for (const auto& c : me->GetGameObject().Components()) _targets.emplace_back(c.get());
+  for (const auto& c : me->GetGameObject().Components())
+    if (c->HearsTriggers()) _targets.emplace_back(c.get());
   for (const Ref<Component>& target : _targets) {
     Collider* them = Live(other);
     if (!Live(self) || !them) return;
