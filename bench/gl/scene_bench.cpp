@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
+#include "engine/render/RenderCollector.h"
 #include "engine/ui/UiRenderSources.h"
 #include "game/automation/GameSession.h"
 #include "game/automation/LevelBot.h"
@@ -30,6 +31,21 @@ double ResidentMegabytes() {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return 0;
+}
+
+// What the last frame drew: mesh triangles, lines, sprites, shadow blobs, particle dots.
+void CountFrame(benchmark::State& state) {
+  eng::RenderCollector collector;
+  eng::RenderFrame frame;
+  collector.Collect(frame);
+  double triangles = 0;
+  for (const eng::MeshBatch& b : frame.Batches)
+    if (b.MeshPtr) triangles += static_cast<double>(b.Count) * static_cast<double>(b.MeshPtr->Indices.size() / 3);
+  state.counters["triangles"] = triangles;
+  state.counters["lines"] = static_cast<double>(frame.Lines.size());
+  state.counters["sprites"] = static_cast<double>(frame.Sprites.size());
+  state.counters["shadows"] = static_cast<double>(frame.Shadows.size());
+  state.counters["dots"] = static_cast<double>(frame.Dots.size());
 }
 
 // state.range(0): the build index of the scene to draw.
@@ -99,6 +115,7 @@ void BM_TallLevelGlFrame(benchmark::State& state) {
     renderer.Finish();
   }
   state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls());
+  CountFrame(state);
   rig.engine->SetRenderer(nullptr);
 }
 BENCHMARK(BM_TallLevelGlFrame)->Unit(benchmark::kMillisecond);
@@ -141,6 +158,7 @@ void BM_DefenceLevelGlFrame(benchmark::State& state) {
   state.counters["enemies_at_start"] = enemiesAtStart;
   state.counters["enemies_at_end"] = mk::WaveManager::Instance()->AliveEnemies();
   state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls());
+  CountFrame(state);
   game.GetEngine().SetRenderer(nullptr);
 }
 BENCHMARK(BM_DefenceLevelGlFrame)
