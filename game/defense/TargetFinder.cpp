@@ -13,13 +13,9 @@ void TargetFinder::SetAttackManager(UnitAttackManager* manager) {
     AttackManagers.emplace_back(manager);
 }
 
-namespace {
-std::uint64_t Key(const eng::ObjectId& id) { return (std::uint64_t{id.generation} << 32) | id.index; }
-}  // namespace
-
 void TargetFinder::AddTarget(Unit* unit) {
   if (!unit) return;
-  if (!_at.try_emplace(Key(unit->Id()), targets.size()).second) return;
+  if (!_at.Insert(unit->Id(), static_cast<std::uint32_t>(targets.size()))) return;
   Tracked& t = targets.emplace_back();
   t.unit = unit;
   t.death = unit->IDeathEvent.Subscribe([this](Unit* dead) { RemoveTarget(dead); });
@@ -28,9 +24,9 @@ void TargetFinder::AddTarget(Unit* unit) {
 
 void TargetFinder::RemoveTarget(Unit* oldTarget) {
   if (!oldTarget) return;
-  if (const auto at = _at.find(Key(oldTarget->Id())); at != _at.end()) {
-    Tracked& t = targets[at->second];
-    _at.erase(at);
+  if (const std::uint32_t* at = _at.Find(oldTarget->Id())) {
+    Tracked& t = targets[*at];
+    _at.Erase(oldTarget->Id());
     t.unit.Reset();
     t.death.Reset();
     ++_removed;
@@ -42,9 +38,10 @@ void TargetFinder::RemoveTarget(Unit* oldTarget) {
 
 void TargetFinder::Sweep() {
   std::size_t kept = 0;
+  _at.Clear();
   for (Tracked& t : targets)
     if (t.unit.Id().generation) {
-      _at[Key(t.unit.Id())] = kept;
+      _at.Insert(t.unit.Id(), static_cast<std::uint32_t>(kept));
       if (&targets[kept] != &t) targets[kept] = std::move(t);
       ++kept;
     }
@@ -55,7 +52,7 @@ void TargetFinder::Sweep() {
 
 void TargetFinder::Forget() {
   targets.clear();
-  _at.clear();
+  _at.Clear();
   _front = 0;
   _removed = 0;
 }

@@ -2,13 +2,12 @@
 // order, and hands the first one still there to its attack managers.
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IdIndexMap.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace mk {
@@ -49,7 +48,7 @@ class TargetFinder : public eng::Component {
   // step, so a removed entry is only emptied, skipped from the front, and
   // swept out once empties are half the list; `_at` finds a unit's entry.
   std::vector<Tracked> targets;
-  std::unordered_map<std::uint64_t, std::size_t> _at;
+  eng::IdIndexMap _at;
   std::size_t _front = 0;    // entries before it are all removed
   std::size_t _removed = 0;  // emptied entries
 };
