@@ -38,7 +38,9 @@ TEST(IdIndexMap, AgreesWithAPlainMapThroughInsertsAndErases) {
       const auto it = want.find({probe.index, probe.generation});
       const std::uint32_t* found = map.Find(probe);
       ASSERT_EQ(found != nullptr, it != want.end());
-      if (found) EXPECT_EQ(*found, it->second);
+      if (found) {
+        EXPECT_EQ(*found, it->second);
+      }
     }
     for (const auto& [key, index] : want) {
       const std::uint32_t* found = map.Find(ObjectId{key.first, key.second});
