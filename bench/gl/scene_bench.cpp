@@ -1,5 +1,6 @@
 // The game's scenes drawn for real, off-screen at 540 x 960: whole-frame time
-// (update, collect, GL draw, finish) and the process's resident memory.
+// (update, collect, GL draw, finish) and the process's resident memory; a
+// merge level's frame next to a tower-defence level's in full flight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +15,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/gl/GlRenderer.h"
+#include "engine/render/RenderCollector.h"
 #include "engine/ui/UiRenderSources.h"
+#include "game/automation/GameSession.h"
+#include "game/automation/LevelBot.h"
+#include "game/defense/WaveManager.h"
 #include "game/level/LevelCreateManager.h"
 #include "game/level/StartSceneManager.h"
 #include "game/scenes/GameScenes.h"
@@ -26,6 +31,21 @@ double ResidentMegabytes() {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return 0;
+}
+
+// What the last frame drew: mesh triangles, lines, sprites, shadow blobs, particle dots.
+void CountFrame(benchmark::State& state) {
+  eng::RenderCollector collector;
+  eng::RenderFrame frame;
+  collector.Collect(frame);
+  double triangles = 0;
+  for (const eng::MeshBatch& b : frame.Batches)
+    if (b.MeshPtr) triangles += static_cast<double>(b.Count) * static_cast<double>(b.MeshPtr->Indices.size() / 3);
+  state.counters["triangles"] = triangles;
+  state.counters["lines"] = static_cast<double>(frame.Lines.size());
+  state.counters["sprites"] = static_cast<double>(frame.Sprites.size());
+  state.counters["shadows"] = static_cast<double>(frame.Shadows.size());
+  state.counters["dots"] = static_cast<double>(frame.Dots.size());
 }
 
 // state.range(0): the build index of the scene to draw.
@@ -95,9 +115,58 @@ void BM_TallLevelGlFrame(benchmark::State& state) {
     renderer.Finish();
   }
   state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls());
+  CountFrame(state);
   rig.engine->SetRenderer(nullptr);
 }
 BENCHMARK(BM_TallLevelGlFrame)->Unit(benchmark::kMillisecond);
+
+// Defense_002 in the middle of its first wave: the bot has placed the wave's
+// towers through the pointer and the enemies walk, fight and fall; ten seconds
+// of it (the same frames each run), drawn for real or (draw:0) not drawn, for
+// the game's own share.
+void BM_DefenceLevelGlFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  eng::SdlPlatform platform;
+  std::string error;
+  if (!platform.Open({"bench", 540, 960, false}, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  eng::GlRenderer renderer;
+  if (!renderer.Init(error)) {
+    state.SkipWithError(("no renderer: " + error).c_str());
+    return;
+  }
+  mk::SessionOptions options;
+  options.contentDir = MERGEKEEP_SOURCE_DIR "/content";
+  mk::GameSession game(options);
+  if (!game.Start(error) || !game.StartLevel(game.LevelId("Defense_002"), error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  mk::BotLimits limits;
+  limits.gameSecondsCap = static_cast<float>(state.range(0));
+  mk::PlayBuiltLevel(game, 1, limits);
+  const double enemiesAtStart = mk::WaveManager::Instance()->AliveEnemies();
+  const bool draw = state.range(1) != 0;
+  renderer.SetSources(eng::MakeUiRenderSources());
+  if (draw) game.GetEngine().SetRenderer(&renderer);
+  for (auto _ : state) {
+    game.Tick(1.f / 60.f);
+    if (draw) renderer.Finish();
+  }
+  state.counters["enemies_at_start"] = enemiesAtStart;
+  state.counters["enemies_at_end"] = mk::WaveManager::Instance()->AliveEnemies();
+  state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls());
+  CountFrame(state);
+  game.GetEngine().SetRenderer(nullptr);
+}
+BENCHMARK(BM_DefenceLevelGlFrame)
+    ->ArgNames({"after_s", "draw"})
+    ->Args({20, 1})
+    ->Args({20, 0})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 // The window's memory over a long session: the game scene drawn and presented
 // 5,000 times as the frame loop does (no glFinish), so whatever the driver

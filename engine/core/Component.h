@@ -49,6 +49,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
+  // Whether its type overrides either trigger hook.
+  bool HearsTriggers() const { return _phases & kTriggerHooksBit; }
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
 
@@ -69,7 +71,7 @@ class Component : public Object {
   GameObject* _gameObject = nullptr;
   int _slot = -1;                                            // index in the world's list of every component
   std::uint64_t _order = 0;                                  // creation order in its world
-  std::uint8_t _phases = kAllFramePhases;                    // the frame hooks its type overrides
+  std::uint8_t _phases = kAllFramePhases | kTriggerHooksBit;  // the frame hooks its type overrides
   std::array<int, kFramePhaseCount> _phaseSlot{-1, -1, -1};  // index in each phase's list
   bool _startParked = false;  // waits for its object's activation, off the start list
   bool _enabled = true;

@@ -8,11 +8,15 @@
 
 namespace eng {
 
+class Collider;
 class Component;
 
 enum class FramePhase : std::uint8_t { Fixed, Update, Late };
 inline constexpr int kFramePhaseCount = 3;
 inline constexpr std::uint8_t kAllFramePhases = 0b111;
+// Not a phase, but found the same way: the type hears trigger enters or exits,
+// so the physics passes the others by.
+inline constexpr std::uint8_t kTriggerHooksBit = 0b1000;
 
 constexpr std::uint8_t FramePhaseBit(FramePhase p) { return std::uint8_t(1u << static_cast<unsigned>(p)); }
 
@@ -22,6 +26,10 @@ namespace detail {
 template <class Hook>
 constexpr std::uint8_t BitIfDeclared(FramePhase p) {
   return std::is_same_v<Hook, void (Component::*)()> ? 0 : FramePhaseBit(p);
+}
+template <class Hook>
+constexpr bool TriggerHookDeclared() {
+  return !std::is_same_v<Hook, void (Component::*)(Collider&)>;
 }
 }  // namespace detail
 
@@ -42,6 +50,11 @@ constexpr std::uint8_t UsedFramePhases() {
     used |= detail::BitIfDeclared<decltype(&T::LateUpdate)>(FramePhase::Late);
   else
     used |= FramePhaseBit(FramePhase::Late);
+  bool triggers = true;
+  if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerExit; })
+    triggers = detail::TriggerHookDeclared<decltype(&T::OnTriggerEnter)>() ||
+               detail::TriggerHookDeclared<decltype(&T::OnTriggerExit)>();
+  if (triggers) used |= kTriggerHooksBit;
   return used;
 }
 

@@ -254,7 +254,9 @@ void World::FlushDestroyQueue() {
       DestroyImmediate(c);
   }
   _destroyQueue.clear();
-  if (_iterating == 0) Compact();  // once per frame: empty slots from every destroy go here
+  // Empty slots from destroys are squeezed out once they are a fair share of
+  // the lists, so a frame that destroys a few objects does not walk them all.
+  if (_iterating == 0 && _holes * 8 > _components.size() + _objects.size()) Compact();
 }
 
 // First pass of a destroy: every hook runs while the whole subtree still exists.
@@ -281,7 +283,7 @@ void World::Delete(GameObject& go) {
   for (auto& c : go._components) Unlist(*c);
   go._components.clear();
   --_liveObjects;
-  _needsCompact = true;
+  ++_holes;
   _objects[static_cast<std::size_t>(go._slot)].reset();
 }
 
@@ -290,7 +292,7 @@ void World::Unlist(Component& c) {
   for (std::size_t p = 0; p < c._phaseSlot.size(); ++p)
     if (c._phaseSlot[p] >= 0) _phaseLists[p][static_cast<std::size_t>(c._phaseSlot[p])] = nullptr;
   --_liveComponents;
-  _needsCompact = true;
+  ++_holes;
 }
 
 void World::DestroyImmediate(GameObject* obj) {
@@ -332,8 +334,8 @@ void World::DestroyScene(const Scene* scene) {
 }
 
 void World::Compact() {
-  if (!_needsCompact) return;
-  _needsCompact = false;
+  if (_holes == 0) return;
+  _holes = 0;
   std::size_t out = 0;
   for (std::size_t i = 0; i < _components.size(); ++i)
     if (Component* c = _components[i]) {

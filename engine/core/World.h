@@ -115,7 +115,7 @@ class World {
   std::size_t _liveComponents = 0;
   int _buildDepth = 0;
   int _iterating = 0;
-  bool _needsCompact = false;
+  std::size_t _holes = 0;  // null slots in _components and _objects
   Scene* _activeScene = nullptr;
   RoutineScheduler* _routines = nullptr;
 };

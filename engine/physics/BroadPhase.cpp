@@ -92,10 +92,11 @@ std::uint32_t SpatialHash::BucketOf(const Cell& c) const {
   return Hash(c.x, c.y, c.z) & _hashMask;
 }
 
-// Within a bucket every pair is tested without branching on the answer (half
-// the answers are yes, so a branch would mispredict): the pair is written
-// anyway and kept only when both share this very cell, overlap, and this is
-// the lowest cell both cover, so each pair is kept once. A shared cell is that
+// Within a bucket, runs of layers that do not meet are passed over whole; the
+// other pairs are tested without branching on the answer (half the answers
+// are yes, so a branch would mispredict): the pair is written anyway and kept
+// only when both share this very cell, one is a trigger, they overlap, and
+// this is the lowest cell both cover, so each pair is kept once. A shared cell is that
 // lowest one when on each axis it is one box's lowest.
 template <bool kSharedBuckets>
 std::size_t SpatialHash::TestBuckets(std::size_t buckets) {
@@ -105,21 +106,37 @@ std::size_t SpatialHash::TestBuckets(std::size_t buckets) {
     const std::size_t k = end - begin;
     if (k < 2) continue;
     if (_found.size() < found + k * (k - 1) / 2) _found.resize(2 * (found + k * (k - 1) / 2));
-    for (std::uint32_t i = begin; i < end; ++i) {
-      const Entry& ei = _sorted[i];
-      for (std::uint32_t j = i + 1; j < end; ++j) {
-        const Entry& ej = _sorted[j];
-        bool keep = ((ei.lowest | ej.lowest) == 7u) & ei.bounds.Intersects(ej.bounds);
-        if constexpr (kSharedBuckets) keep &= ei.cell == ej.cell;  // hashed cells may share a bucket
-        _found[found] = {std::min(ei.box, ej.box), std::max(ei.box, ej.box)};
-        found += static_cast<std::size_t>(keep);
+    // Runs of one layer; a run is tested against itself and the later runs its layer meets.
+    for (std::uint32_t run = begin; run < end;) {
+      const PairTag& tag = _sorted[run].tag;
+      std::uint32_t runEnd = run + 1;
+      while (runEnd < end && _sorted[runEnd].tag.layer == tag.layer) ++runEnd;
+      for (std::uint32_t other = run; other < end;) {
+        const int layer = _sorted[other].tag.layer;
+        std::uint32_t otherEnd = other + 1;
+        while (otherEnd < end && _sorted[otherEnd].tag.layer == layer) ++otherEnd;
+        if ((tag.meets >> layer) & 1u)
+          for (std::uint32_t i = run; i < runEnd; ++i) {
+            const Entry& ei = _sorted[i];
+            for (std::uint32_t j = other == run ? i + 1 : other; j < otherEnd; ++j) {
+              const Entry& ej = _sorted[j];
+              bool keep = ((ei.lowest | ej.lowest) == 7u) & (ei.tag.trigger | ej.tag.trigger) &
+                          ei.bounds.Intersects(ej.bounds);
+              if constexpr (kSharedBuckets) keep &= ei.cell == ej.cell;  // hashed cells may share a bucket
+              _found[found] = {std::min(ei.box, ej.box), std::max(ei.box, ej.box)};
+              found += static_cast<std::size_t>(keep);
+            }
+          }
+        other = otherEnd;
       }
+      run = runEnd;
     }
   }
   return found;
 }
 
-void SpatialHash::FindPairs(const std::vector<Bounds>& boxes, std::vector<IndexPair>& out) {
+void SpatialHash::FindPairs(const std::vector<Bounds>& boxes, const std::vector<PairTag>& tags,
+                            std::vector<IndexPair>& out) {
   const int n = static_cast<int>(boxes.size());
   FitGrid(boxes);
   _big.clear();
@@ -159,14 +176,22 @@ void SpatialHash::FindPairs(const std::vector<Bounds>& boxes, std::vector<IndexP
   for (std::size_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
   _sorted.resize(entries);
   {
+    // Filled layer by layer, so each bucket holds its entries in runs of one layer.
+    _layerStart.fill(0);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (_inGrid[i]) ++_layerStart[static_cast<std::size_t>(tags[i].layer) + 1];
+    for (std::size_t l = 0; l + 1 < _layerStart.size(); ++l) _layerStart[l + 1] += _layerStart[l];
+    _layerOrder.resize(boxes.size() - _big.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (_inGrid[i]) _layerOrder[_layerStart[static_cast<std::size_t>(tags[i].layer)]++] = static_cast<int>(i);
     std::vector<std::uint32_t>& next = _bucketStart;  // advanced while filling, restored below
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      if (!_inGrid[i]) continue;
+    for (const int box : _layerOrder) {
+      const auto i = static_cast<std::size_t>(box);
       const Span& s = _spans[i];
       forEachCell(s, [&](const Cell& c) {
         const unsigned lowest =
             (c.x == s.lo.x ? 1u : 0u) | (c.y == s.lo.y ? 2u : 0u) | (c.z == s.lo.z ? 4u : 0u);
-        _sorted[next[BucketOf(c)]++] = {c, static_cast<int>(i), boxes[i], lowest};
+        _sorted[next[BucketOf(c)]++] = {c, static_cast<int>(i), boxes[i], lowest, tags[i]};
       });
     }
     for (std::size_t b = buckets; b > 0; --b) next[b] = next[b - 1];
@@ -176,13 +201,41 @@ void SpatialHash::FindPairs(const std::vector<Bounds>& boxes, std::vector<IndexP
   const std::size_t found = _dense ? TestBuckets<false>(buckets) : TestBuckets<true>(buckets);
   out.insert(out.end(), _found.begin(), _found.begin() + static_cast<std::ptrdiff_t>(found));
 
-  // Big boxes against everything, each pair once.
-  for (int i : _big)
-    for (int j = 0; j < n; ++j) {
-      if (j == i || (!_inGrid[static_cast<std::size_t>(j)] && j < i)) continue;
-      if (boxes[static_cast<std::size_t>(i)].Intersects(boxes[static_cast<std::size_t>(j)]))
+  PairBigBoxes(boxes, tags, out);
+}
+
+// A big box is tested only against the grid's boxes on the layers it meets
+// (a turret's range meets the enemies, not the shots flying past it), then
+// against the other big boxes.
+void SpatialHash::PairBigBoxes(const std::vector<Bounds>& boxes, const std::vector<PairTag>& tags,
+                               std::vector<IndexPair>& out) {
+  if (_big.empty()) return;
+  for (std::vector<Listed>& list : _byLayer) list.clear();
+  for (std::size_t j = 0; j < boxes.size(); ++j)
+    if (_inGrid[j])
+      _byLayer[static_cast<std::size_t>(tags[j].layer)].push_back({boxes[j], static_cast<int>(j), tags[j].trigger});
+  for (std::size_t k = 0; k < _big.size(); ++k) {
+    const int i = _big[k];
+    const Bounds& big = boxes[static_cast<std::size_t>(i)];
+    const PairTag& tag = tags[static_cast<std::size_t>(i)];
+    for (std::size_t layer = 0; layer < _byLayer.size(); ++layer) {
+      if (!((tag.meets >> layer) & 1u)) continue;
+      const std::vector<Listed>& list = _byLayer[layer];
+      const std::size_t start = out.size();
+      out.resize(start + list.size());
+      std::size_t found = start;
+      for (const Listed& l : list) {  // no branch on the answer, as in TestBuckets
+        out[found] = {std::min(i, l.box), std::max(i, l.box)};
+        found += static_cast<std::size_t>((tag.trigger | l.trigger) & big.Intersects(l.bounds));
+      }
+      out.resize(found);
+    }
+    for (std::size_t l = k + 1; l < _big.size(); ++l) {
+      const int j = _big[l];
+      if (MayPair(tag, tags[static_cast<std::size_t>(j)]) && big.Intersects(boxes[static_cast<std::size_t>(j)]))
         out.push_back({std::min(i, j), std::max(i, j)});
     }
+  }
 }
 
 }  // namespace eng

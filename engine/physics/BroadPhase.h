@@ -3,6 +3,7 @@
 // pair and is kept as the reference the hash must agree with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,16 +18,30 @@ struct IndexPair {
   int B;
 };
 
+// What besides the boxes decides whether two may pair at all: one of them is
+// a trigger, and their layers meet (`meets` has a bit per layer this one meets,
+// and layers meet both ways).
+struct PairTag {
+  int layer = 0;
+  std::uint32_t meets = ~0u;
+  bool trigger = true;
+};
+inline bool MayPair(const PairTag& a, const PairTag& b) {
+  return (a.trigger | b.trigger) & static_cast<bool>((a.meets >> b.layer) & 1u);
+}
+
 // Every overlapping pair once, appended to `out` in no set order.
 void FindPairsBruteForce(const std::vector<Bounds>& boxes, std::vector<IndexPair>& out);
 
 class SpatialHash {
  public:
-  // Every overlapping pair once, appended to `out` in no set order. The cell
+  // Every overlapping pair that may pair (`tags`, one per box) once, appended
+  // to `out` in no set order. The cell
   // size follows the boxes (twice the median largest side of a sample) and
   // the grid starts at their min corner, so a flat board sits in one layer of
-  // cells. Boxes over three cells wide are tested against every box instead.
-  void FindPairs(const std::vector<Bounds>& boxes, std::vector<IndexPair>& out);
+  // cells. Boxes over three cells wide stay out of the grid: each is tested
+  // against the grid's boxes on the layers it meets and against the other big ones.
+  void FindPairs(const std::vector<Bounds>& boxes, const std::vector<PairTag>& tags, std::vector<IndexPair>& out);
   // Cell size the last call used.
   float CellSize() const { return _cellSize; }
   // Whether the last call indexed cells directly (a small grid) or hashed them.
@@ -43,6 +58,13 @@ class SpatialHash {
     int box;
     Bounds bounds;
     unsigned lowest;  // bit per axis: this cell is the box's lowest on that axis
+    PairTag tag;
+  };
+  // A grid box in its layer's list, for the big boxes.
+  struct Listed {
+    Bounds bounds;
+    int box;
+    bool trigger;
   };
 
   // The cells a box covers, lowest and highest.
@@ -55,6 +77,8 @@ class SpatialHash {
   std::uint32_t BucketOf(const Cell& c) const;
   template <bool kSharedBuckets>
   std::size_t TestBuckets(std::size_t buckets);
+  void PairBigBoxes(const std::vector<Bounds>& boxes, const std::vector<PairTag>& tags,
+                    std::vector<IndexPair>& out);
 
   float _cellSize = 1.f;
   float _inverseCell = 1.f;
@@ -65,7 +89,10 @@ class SpatialHash {
   std::uint32_t _hashMask = 0;
   std::vector<float> _sides;
   std::vector<bool> _inGrid;
-  std::vector<int> _big;  // the rest: too wide (or not finite), tested against all
+  std::vector<int> _big;  // the rest: too wide (or not finite)
+  std::array<std::vector<Listed>, 32> _byLayer;
+  std::array<std::uint32_t, 33> _layerStart{};
+  std::vector<int> _layerOrder;  // the grid's boxes, layer by layer
   std::vector<Span> _spans;
   std::vector<Entry> _sorted;  // entries grouped by bucket
   std::vector<std::uint32_t> _bucketStart;

@@ -67,6 +67,7 @@ class Collider : public Component {
   ColliderKind _kind;
   ShapeState _seen;
   std::uint32_t _serial;
+  std::uint32_t _pairCount = 0;  // touching pairs it is in, as the world keeps them
   PhysicsWorld* _world = nullptr;
 };
 

@@ -48,8 +48,15 @@ void PhysicsWorld::Unregister(Collider& c) {
   _colliders.erase(at);
   c._world = nullptr;
   _membershipChanged = true;
-  // Leaving drops the pairs without exit events.
-  std::erase_if(_pairs, [&c](const Pair& p) { return p.a == &c || p.b == &c; });
+  // Leaving drops the pairs without exit events. Most leavers (spent shots)
+  // touch nothing, and then the long list of lasting pairs is not walked.
+  if (c._pairCount > 0)
+    std::erase_if(_pairs, [&c](const Pair& p) {
+      if (p.a != &c && p.b != &c) return false;
+      --(p.a == &c ? p.b : p.a)->_pairCount;
+      return true;
+    });
+  c._pairCount = 0;
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
@@ -107,8 +114,10 @@ void PhysicsWorld::MoveBodies(float stepSeconds) {
 void PhysicsWorld::BuildProxies() {
   _proxies.clear();
   _boxes.clear();
+  _tags.clear();
   for (Collider* c : _colliders) {
     Proxy p{c, c->Serial(), c->Layer(), c->IsTrigger, c->Kind() == ColliderKind::Sphere, {}, {}};
+    _tags.push_back({p.layer, ~_ignore[static_cast<std::size_t>(p.layer)], p.trigger});
     if (p.sphere) {
       p.s = c->WorldSphere();
       _boxes.push_back(shapes::BoundsOf(p.s));
@@ -124,7 +133,7 @@ void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
   BuildProxies();
   _candidates.clear();
   if (mode == BroadPhaseMode::SpatialHash)
-    _hash.FindPairs(_boxes, _candidates);
+    _hash.FindPairs(_boxes, _tags, _candidates);
   else
     FindPairsBruteForce(_boxes, _candidates);
 
@@ -144,25 +153,27 @@ void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
   }
   _candidates.resize(kept);
 
-  // Proxies are in serial order, so index order is key order: a counting sort
-  // by the older index, then the few newer ones of each sorted in place.
+  // Proxies are in serial order, so index order is key order: two stable
+  // counting sorts, by the newer index and then by the older, put the pairs in
+  // key order whatever order the broad phase found them in.
   const std::size_t n = _proxies.size();
-  _groupStart.assign(n + 1, 0);
-  for (const IndexPair& ip : _candidates) ++_groupStart[static_cast<std::size_t>(ip.A) + 1];
-  for (std::size_t i = 0; i < n; ++i) _groupStart[i + 1] += _groupStart[i];
+  auto countBy = [&](auto index) {
+    _groupStart.assign(n + 1, 0);
+    for (const IndexPair& ip : _candidates) ++_groupStart[index(ip) + 1];
+    for (std::size_t i = 0; i < n; ++i) _groupStart[i + 1] += _groupStart[i];
+  };
+  const auto newer = [](const IndexPair& ip) { return static_cast<std::size_t>(ip.B); };
+  const auto older = [](const IndexPair& ip) { return static_cast<std::size_t>(ip.A); };
+  countBy(newer);
+  _byNewer.resize(kept);
+  for (const IndexPair& ip : _candidates) _byNewer[_groupStart[newer(ip)]++] = ip;
+  std::swap(_candidates, _byNewer);
+  countBy(older);
   out.resize(kept);
   for (const IndexPair& ip : _candidates) {
-    const Proxy& p = _proxies[static_cast<std::size_t>(ip.A)];
-    const Proxy& q = _proxies[static_cast<std::size_t>(ip.B)];
-    out[_groupStart[static_cast<std::size_t>(ip.A)]++] = {PairKey(p.serial, q.serial), p.collider,
-                                                          q.collider};
-  }
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t end = _groupStart[i];
-    for (std::size_t j = begin + 1; j < end; ++j)
-      for (std::size_t k = j; k > begin && out[k].key < out[k - 1].key; --k) std::swap(out[k], out[k - 1]);
-    begin = end;
+    const Proxy& p = _proxies[older(ip)];
+    const Proxy& q = _proxies[newer(ip)];
+    out[_groupStart[older(ip)]++] = {PairKey(p.serial, q.serial), p.collider, q.collider};
   }
 }
 
@@ -193,9 +204,13 @@ void PhysicsWorld::TriggerPass() {
   while (i < _pairs.size() || j < _current.size()) {
     if (j == _current.size() || (i < _pairs.size() && _pairs[i].key < _current[j].key)) {
       _events.push_back({false, _pairs[i].a, _pairs[i].b});
+      --_pairs[i].a->_pairCount;
+      --_pairs[i].b->_pairCount;
       ++i;
     } else if (i == _pairs.size() || _current[j].key < _pairs[i].key) {
       _enters.push_back({true, _current[j].a, _current[j].b});
+      ++_current[j].a->_pairCount;
+      ++_current[j].b->_pairCount;
       ++j;
     } else {
       ++i;
@@ -226,9 +241,10 @@ void PhysicsWorld::Deliver(const PendingEvent& e) {
 void PhysicsWorld::DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
   Collider* me = Live(self);
   if (!me || !Live(other)) return;
-  // Handlers may add or remove components; walk a snapshot.
+  // Handlers may add or remove components; walk a snapshot of those that listen.
   _targets.clear();
-  for (const auto& c : me->GetGameObject().Components()) _targets.emplace_back(c.get());
+  for (const auto& c : me->GetGameObject().Components())
+    if (c->HearsTriggers()) _targets.emplace_back(c.get());
   for (const Ref<Component>& target : _targets) {
     Collider* them = Live(other);
     if (!Live(self) || !them) return;

@@ -131,7 +131,9 @@ class PhysicsWorld {
   // Scratch, kept between passes to spare allocations.
   std::vector<Proxy> _proxies;
   std::vector<Bounds> _boxes;
+  std::vector<PairTag> _tags;
   std::vector<IndexPair> _candidates;
+  std::vector<IndexPair> _byNewer;
   std::vector<std::size_t> _groupStart;
   std::vector<Pair> _current;
   std::vector<PendingEvent> _events;

@@ -47,8 +47,15 @@ void DamageableUnit::DeathEvent() {
 }
 
 IDamageable* FindDamageable(eng::GameObject& object) {
-  if (auto* trigger = object.GetComponent<DamageTrigger>()) return trigger;
-  return object.GetComponent<DamageableUnit>();
+  // One walk over the components (every range a crowd walks through asks):
+  // a hit box's trigger before the object's own receiver.
+  DamageableUnit* own = nullptr;
+  for (const auto& c : object.Components()) {
+    if (c->IsDestroyed() || !dynamic_cast<IDamageable*>(c.get())) continue;
+    if (auto* trigger = dynamic_cast<DamageTrigger*>(c.get())) return trigger;
+    if (!own) own = dynamic_cast<DamageableUnit*>(c.get());
+  }
+  return own;
 }
 
 }  // namespace mk

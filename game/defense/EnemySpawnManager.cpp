@@ -18,7 +18,7 @@ eng::Routine EnemySpawnManager::TimerIe() {
   while (spawnAmount > 0) {
     if (_currentSpawnTimer > 0.f) {
       _currentSpawnTimer -= eng::Time::FixedDeltaTime();
-      co_await eng::Wait(eng::Time::FixedDeltaTime());
+      co_await eng::NextPhysicsStep();  // one step of the timer per physics step
       continue;
     }
     --spawnAmount;

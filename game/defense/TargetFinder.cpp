@@ -15,8 +15,7 @@ void TargetFinder::SetAttackManager(UnitAttackManager* manager) {
 
 void TargetFinder::AddTarget(Unit* unit) {
   if (!unit) return;
-  for (const Tracked& t : targets)
-    if (t.unit == unit) return;
+  if (!_at.Insert(unit->Id(), static_cast<std::uint32_t>(targets.size()))) return;
   Tracked& t = targets.emplace_back();
   t.unit = unit;
   t.death = unit->IDeathEvent.Subscribe([this](Unit* dead) { RemoveTarget(dead); });
@@ -25,19 +24,48 @@ void TargetFinder::AddTarget(Unit* unit) {
 
 void TargetFinder::RemoveTarget(Unit* oldTarget) {
   if (!oldTarget) return;
-  std::erase_if(targets, [oldTarget](const Tracked& t) { return t.unit == oldTarget; });
+  if (const std::uint32_t* at = _at.Find(oldTarget->Id())) {
+    Tracked& t = targets[*at];
+    _at.Erase(oldTarget->Id());
+    t.unit.Reset();
+    t.death.Reset();
+    ++_removed;
+    while (_front < targets.size() && !targets[_front].unit.Id().generation) ++_front;
+    if (2 * _removed > targets.size()) Sweep();
+  }
   TargetControl();
 }
 
+void TargetFinder::Sweep() {
+  std::size_t kept = 0;
+  _at.Clear();
+  for (Tracked& t : targets)
+    if (t.unit.Id().generation) {
+      _at.Insert(t.unit.Id(), static_cast<std::uint32_t>(kept));
+      if (&targets[kept] != &t) targets[kept] = std::move(t);
+      ++kept;
+    }
+  targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(kept), targets.end());
+  _front = 0;
+  _removed = 0;
+}
+
+void TargetFinder::Forget() {
+  targets.clear();
+  _at.Clear();
+  _front = 0;
+  _removed = 0;
+}
+
 Unit* TargetFinder::FirstTarget() const {
-  for (const Tracked& t : targets)
-    if (t.unit) return t.unit.Get();
+  for (std::size_t i = _front; i < targets.size(); ++i)
+    if (Unit* u = targets[i].unit.Get()) return u;
   return nullptr;
 }
 
 void TargetFinder::TargetControl() {
   Unit* first = FirstTarget();
-  if (!first) targets.clear();
+  if (!first) Forget();
   ShowRange(first != nullptr);
   for (const eng::Ref<UnitAttackManager>& manager : AttackManagers) {
     if (!manager) continue;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IdIndexMap.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace mk {
@@ -27,7 +28,7 @@ class TargetFinder : public eng::Component {
   void AddTarget(Unit* unit);
   // Stops following the unit and drops it; an empty unit is ignored.
   virtual void RemoveTarget(Unit* oldTarget);
-  int TargetCount() const { return static_cast<int>(targets.size()); }
+  int TargetCount() const { return static_cast<int>(targets.size() - _removed); }
   Unit* FirstTarget() const;
 
  protected:
@@ -37,10 +38,19 @@ class TargetFinder : public eng::Component {
 
  private:
   struct Tracked {
-    eng::Ref<Unit> unit;
+    eng::Ref<Unit> unit;  // empty once removed
     eng::Subscription death;
   };
+  void Forget();
+  void Sweep();
+
+  // In arrival order. A range holds hundreds of enemies that come and go every
+  // step, so a removed entry is only emptied, skipped from the front, and
+  // swept out once empties are half the list; `_at` finds a unit's entry.
   std::vector<Tracked> targets;
+  eng::IdIndexMap _at;
+  std::size_t _front = 0;    // entries before it are all removed
+  std::size_t _removed = 0;  // emptied entries
 };
 
 // The finder on a trigger sphere of the attack range, with an optional range disc.

@@ -36,6 +36,18 @@ static_assert(eng::UsedFramePhases<FixedAndLate>() ==
               (FramePhaseBit(FramePhase::Fixed) | FramePhaseBit(FramePhase::Late)));
 // A hook out of reach cannot be asked about, so it is kept.
 static_assert(eng::UsedFramePhases<HiddenLate>() & FramePhaseBit(FramePhase::Late));
+// Trigger hooks are found the same way; the physics tells only those who hear.
+struct HearsExit : eng::Component {
+  void OnTriggerExit(eng::Collider&) override {}
+};
+struct InheritsHearing : HearsExit {};
+class HiddenEnter : public eng::Component {
+  void OnTriggerEnter(eng::Collider&) override {}
+};
+static_assert(eng::UsedFramePhases<HearsExit>() == eng::kTriggerHooksBit);
+static_assert(eng::UsedFramePhases<InheritsHearing>() == eng::kTriggerHooksBit);
+static_assert(eng::UsedFramePhases<HiddenEnter>() & eng::kTriggerHooksBit);
+static_assert(!(eng::UsedFramePhases<FixedAndLate>() & eng::kTriggerHooksBit));
 
 // Starts and updates by name; on Start it may switch other objects on.
 class Starter : public eng::Component {

@@ -236,6 +236,35 @@ TEST(Triggers, LeavingByDisableDeactivateOrDestroyIsSilent) {
   }
 }
 
+// Leavers drop exactly their own pairs, whatever came and went before them:
+// the world walks its pairs only for a leaver that touches something.
+TEST(Triggers, ALeaverTakesItsPairsAndNoOthers) {
+  Engine engine;
+  Log log;
+  BoxCollider* zone = Zone("zone", Vec3(0.f), log);
+  SphereCollider* a = Ball("a", {0.5f, 0.f, 0.f}, log);
+  SphereCollider* b = Ball("b", {-0.5f, 0.f, 0.f}, log);
+  OneStep();
+  EXPECT_EQ(engine.Physics().TouchingPairCount(), 2u);
+  a->SetEnabled(false);
+  EXPECT_EQ(engine.Physics().TouchingPairCount(), 1u);
+  zone->SetEnabled(false);
+  EXPECT_EQ(engine.Physics().TouchingPairCount(), 0u);
+  zone->SetEnabled(true);
+  a->SetEnabled(true);
+  OneStep();
+  EXPECT_EQ(engine.Physics().TouchingPairCount(), 2u);
+  b->GetTransform().SetPosition({10.f, 0.f, 0.f});
+  OneStep();  // b exits
+  log.clear();
+  DestroyImmediate(&b->GetGameObject());  // touches nothing now: the zone keeps its pair with a
+  EXPECT_EQ(engine.Physics().TouchingPairCount(), 1u);
+  DestroyImmediate(&zone->GetGameObject());
+  EXPECT_EQ(engine.Physics().TouchingPairCount(), 0u);
+  OneStep();
+  EXPECT_TRUE(log.empty());
+}
+
 // Components hear once awake, started or not, enabled or not; not before Awake.
 TEST(Triggers, OnlyAwakeComponentsHear) {
   Engine engine;

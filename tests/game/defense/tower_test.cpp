@@ -126,6 +126,29 @@ TEST(TargetFinder, TargetsAreServedInArrivalOrderAndTheRangeShowsWhileOneIsThere
   finder->RemoveTarget(b);
   EXPECT_EQ(turret->Target.Get(), nullptr);
   EXPECT_FALSE(finder->RangeShown());
+
+  // Many come and go: the first still there is served, and one that leaves
+  // and comes back queues at the end.
+  std::vector<Unit*> u;
+  for (const char* name : {"U0", "U1", "U2", "U3", "U4", "U5"}) u.push_back(make(name));
+  for (Unit* unit : u) finder->AddTarget(unit);
+  finder->AddTarget(u[2]);  // already there
+  struct Step {
+    int unit;
+    bool add;
+    int first, count;
+  };
+  for (const Step& s : {Step{1, false, 0, 5}, Step{0, false, 2, 4}, Step{3, false, 2, 3}, Step{4, false, 2, 2},
+                        Step{1, true, 2, 3}, Step{2, false, 5, 2}, Step{5, false, 1, 1}}) {
+    SCOPED_TRACE(s.unit);
+    if (s.add)
+      finder->AddTarget(u[static_cast<std::size_t>(s.unit)]);
+    else
+      finder->RemoveTarget(u[static_cast<std::size_t>(s.unit)]);
+    EXPECT_EQ(finder->FirstTarget(), u[static_cast<std::size_t>(s.first)]);
+    EXPECT_EQ(finder->TargetCount(), s.count);
+    EXPECT_EQ(turret->Target.Get(), &u[static_cast<std::size_t>(s.first)]->GetGameObject());
+  }
 }
 
 }  // namespace
