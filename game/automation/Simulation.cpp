@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/automation/SideBySide.h"
+#include "game/data/SaveHealth.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
 
@@ -46,6 +47,7 @@ SessionOptions SessionFor(const SimulationOptions& options) {
   session.seed = options.seed;
   session.echoLog = options.echoLog;
   session.keepContent = true;  // loaded once per process, every run boots from it
+  session.saveFiles = options.saveFiles ? options.saveFiles : NewMemorySaves;  // no run needs its saves on disk
   return session;
 }
 
@@ -99,19 +101,25 @@ eng::Json PlayTask(GameSession& game, const SimulationOptions& options, const Ru
           {"baseHealth", run.baseHealth}};
 }
 
-// Plays every `stride`-th task from `first`, one result line each.
+// Plays every `stride`-th task from `first`, one result line each, then a line with what
+// failed to save in this process (a forked one's failures are heard nowhere else). A forked
+// process forgets what its parent heard before, so nothing is told twice.
 std::string PlayShare(const SimulationOptions& options, const std::vector<RunTask>& tasks, std::size_t first,
-                      std::size_t stride) {
-  GameSession game(SessionFor(options));
+                      std::size_t stride, bool forked) {
+  if (forked) SaveHealth::Reset();
   std::string lines;
-  for (std::size_t i = first; i < tasks.size(); i += stride)
-    lines += PlayTask(game, options, tasks[i]).dump() + "\n";
-  return lines;
+  {
+    GameSession game(SessionFor(options));
+    for (std::size_t i = first; i < tasks.size(); i += stride)
+      lines += PlayTask(game, options, tasks[i]).dump() + "\n";
+  }  // the quit's saves count too
+  return lines + eng::Json{{"saveFailures", SaveHealth::Summary()}}.dump() + "\n";
 }
 
 }  // namespace
 
 SimulationReport Simulate(const SimulationOptions& options, std::string& error) {
+  SaveHealth::Reset();
   const std::vector<int> ids = ResolveLevels(options, error);
   if (!error.empty()) return {};
   std::vector<RunTask> tasks;
@@ -123,10 +131,10 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
                                                    std::max<std::size_t>(1, tasks.size()));
   std::vector<std::string> shares;
   if (jobs == 1) {
-    shares.push_back(PlayShare(options, tasks, 0, 1));
+    shares.push_back(PlayShare(options, tasks, 0, 1, false));
   } else {
     auto ran = RunSideBySide(static_cast<int>(jobs), [&](int k) {
-      return PlayShare(options, tasks, static_cast<std::size_t>(k), jobs);
+      return PlayShare(options, tasks, static_cast<std::size_t>(k), jobs, true);
     });
     if (!ran) {
       error = "simulate: " + ran.Error();
@@ -134,14 +142,24 @@ SimulationReport Simulate(const SimulationOptions& options, std::string& error) 
     }
     shares = std::move(ran).Value();
   }
+  SimulationReport report;
+  if (jobs > 1) report.saveFailures = SaveHealth::Summary();  // the check of the level names
   std::vector<std::vector<std::string>> lines;
-  for (const std::string& share : shares) {
+  for (std::size_t k = 0; k < shares.size(); ++k) {
     lines.emplace_back();
-    for (std::size_t at = 0, end; (end = share.find('\n', at)) != std::string::npos; at = end + 1)
-      lines.back().push_back(share.substr(at, end - at));
+    for (std::size_t at = 0, end; (end = shares[k].find('\n', at)) != std::string::npos; at = end + 1)
+      lines.back().push_back(shares[k].substr(at, end - at));
+    auto saves = lines.back().empty() ? eng::Fail("missing") : eng::ParseJson(lines.back().back(), "saves");
+    if (!saves || !saves.Value().contains("saveFailures")) {
+      error = "simulate: a process's save line is missing";
+      return {};
+    }
+    lines.back().pop_back();
+    if (const std::string failed = saves.Value()["saveFailures"].get<std::string>(); !failed.empty())
+      report.saveFailures += (report.saveFailures.empty() ? "" : "; ") +
+                             (jobs > 1 ? "process " + std::to_string(k + 1) + ": " : std::string()) + failed;
   }
 
-  SimulationReport report;
   std::vector<std::vector<double>> moves, seconds, waves, health;  // per level, in run order
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     const std::vector<std::string>& share = lines[i % jobs];
