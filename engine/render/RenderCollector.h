@@ -39,8 +39,9 @@ class RenderCollector {
   struct KeyHash {
     std::size_t operator()(const BatchKey& k) const;
   };
+  // An instance made in the one pass over the renderers, waiting for its place in its batch.
   struct Pending {
-    const MeshRenderer* renderer;
+    MeshInstance instance;
     std::uint32_t batch;
   };
 

@@ -31,7 +31,7 @@ struct SessionOptions {
   std::optional<std::filesystem::path> dataDir;
   // With no dataDir: saves go to a file system made by this at every new install (the session's
   // start and each Wipe) instead of a folder on disk, as simulations keep them in memory.
-  std::function<std::unique_ptr<eng::FileSystem>()> saveFiles;
+  std::function<std::unique_ptr<eng::FileSystem>()> saveFiles = nullptr;
   std::uint64_t seed = 7;
   int screenWidth = 540;
   int screenHeight = 960;
@@ -120,7 +120,7 @@ class GameSession {
   SessionOptions _options;
   std::filesystem::path _dataDir;
   bool _ownsDataDir = false;
-  std::unique_ptr<eng::FileSystem> _saveFiles;   // when the options make one
+  std::unique_ptr<eng::FileSystem> _saveFiles;    // when the options make one
   std::optional<eng::ScopedFileSystem> _onSaves;  // puts _saveFiles behind the data folder
   std::unique_ptr<GameContent> _content;
   std::unique_ptr<eng::Engine> _engine;

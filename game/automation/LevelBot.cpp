@@ -119,7 +119,8 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
       // A wave plays out by itself: waiting for it is not being stuck.
       if (!move.target && WaveRunning()) idleFrames = 0;
     } else if (board) {
-      move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, spawn.Get(), random) : ChooseTap(*board, random);
+      move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, spawn.Get(), random)
+                                              : ChooseTap(*board, random);
     }
     // Nothing to merge or place for a second: buy what the level sells.
     if (!move.target && idleFrames >= 60)

@@ -241,7 +241,7 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
   session.echoLog = options.echoLog;
   session.screenWidth = scenario.screenWidth;
   session.screenHeight = scenario.screenHeight;
-  // A folder the scenario names gets its files on disk, where it and its readers look; otherwise nobody reads them.
+  // A folder the scenario names keeps its files on disk for its readers; else nobody reads them.
   if (scenario.dataDir)
     session.dataDir = options.baseDir / *scenario.dataDir;
   else

@@ -28,7 +28,7 @@ struct SimulationOptions {
   // Processes playing runs side by side; the report is the same for any count.
   int jobs = 1;
   // Where each run's saves live (GameSession's saveFiles); in memory when unset.
-  std::function<std::unique_ptr<eng::FileSystem>()> saveFiles;
+  std::function<std::unique_ptr<eng::FileSystem>()> saveFiles = nullptr;
 };
 
 struct Spread {

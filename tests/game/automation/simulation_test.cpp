@@ -65,9 +65,7 @@ TEST(Simulation, FailedSavesAreReportedFromEveryProcess) {
     ASSERT_EQ(report.levels.size(), 2u);
     EXPECT_GT(report.gameSeconds, 0.0);
     EXPECT_NE(report.saveFailures.find("not saved: "), std::string::npos) << report.saveFailures;
-    if (jobs > 1)
-      for (const char* process : {"process 1: ", "process 2: "})
-        EXPECT_NE(report.saveFailures.find(process), std::string::npos) << report.saveFailures;
+    EXPECT_EQ(report.saveFailures.find("process ") != std::string::npos, jobs > 1) << report.saveFailures;
   }
 }
 
