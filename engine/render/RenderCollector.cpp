@@ -151,8 +151,11 @@ void RenderCollector::CollectMeshes(RenderFrame& frame) {
     _cursor[i] = next;
     next += frame.Batches[i].Count;
   }
-  frame.Instances.resize(next);
-  for (const Pending& p : _pending) frame.Instances[_cursor[p.batch]++] = p.instance;
+  // Each instance's place, then the instances appended in place order (no blank instances made first).
+  _order.resize(_pending.size());
+  for (std::uint32_t i = 0; i < _pending.size(); ++i) _order[_cursor[_pending[i].batch]++] = i;
+  frame.Instances.reserve(next);
+  for (const std::uint32_t i : _order) frame.Instances.push_back(_pending[i].instance);
 }
 
 void RenderCollector::CollectSprites(RenderFrame& frame) {

@@ -58,6 +58,7 @@ class RenderCollector {
   std::unordered_map<BatchKey, std::uint32_t, KeyHash> _batchOf;
   std::vector<Pending> _pending;
   std::vector<std::uint32_t> _cursor;
+  std::vector<std::uint32_t> _order;  // pending instances by their place in the frame
   std::unordered_set<std::string> _warnedSprites;
 };
 
