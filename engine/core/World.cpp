@@ -333,6 +333,10 @@ void World::DestroyScene(const Scene* scene) {
 
 void World::Compact() {
   if (!_needsCompact) return;
+  // Every walk skips empty slots, so they may wait: a sweep touches every entry, and sweeping
+  // after each frame's few destroys cost more than the holes do.
+  const std::size_t holes = (_components.size() - _liveComponents) + (_objects.size() - _liveObjects);
+  if (holes * kCompactShare < _components.size() + _objects.size()) return;
   _needsCompact = false;
   std::size_t out = 0;
   for (std::size_t i = 0; i < _components.size(); ++i)

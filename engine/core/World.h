@@ -116,6 +116,8 @@ class World {
   int _buildDepth = 0;
   int _iterating = 0;
   bool _needsCompact = false;
+  // The lists are swept of empty slots once at least one entry in this many is one.
+  static constexpr std::size_t kCompactShare = 8;
   Scene* _activeScene = nullptr;
   RoutineScheduler* _routines = nullptr;
 };
