@@ -67,7 +67,11 @@ int RunSimulateCommand(const Options& o, const std::filesystem::path& content, s
   std::snprintf(line, sizeof line, "simulated %.1f s of game time in %.2f s: %.0fx real time\n",
                 report.gameSeconds, wall, wall > 0 ? report.gameSeconds / wall : 0.0);
   err << line;
-  return SaveFailureStatus(0, err);
+  if (!report.saveFailures.empty()) {
+    err << "mergekeep: " << report.saveFailures << "\n";
+    return kSaveFailedExit;
+  }
+  return 0;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,5 +47,28 @@ struct LevelRig {
 
 // Level_003, the tallest shipped board (7 x 12).
 inline constexpr int kTallLevel = 2;
+
+// Makes `level`'s design a width x height board tiled with its own cells (the
+// shipped mix of blocks, units and open cells, repeated), for frames on boards
+// larger than any level ships.
+inline void TileBoard(LevelSO& level, int width, int height) {
+  GridSettings& grid = level.gridSettings;
+  const BoardSettings from = grid.boardSettings;
+  std::vector<InitialGridBoard> pattern(static_cast<std::size_t>(from.gridWidth * from.gridHeight));
+  for (const InitialGridBoard& cell : grid.initialGridBoards)
+    pattern[static_cast<std::size_t>(cell.z * from.gridWidth + (cell.x - from.GetStartValue()))] = cell;
+  grid.boardSettings.gridWidth = width;
+  grid.boardSettings.gridHeight = height;
+  grid.initialGridBoards.clear();
+  for (int z = 0; z < height; ++z)
+    for (int c = 0; c < width; ++c) {
+      InitialGridBoard cell =
+          pattern[static_cast<std::size_t>((z % from.gridHeight) * from.gridWidth + c % from.gridWidth)];
+      cell.x = cell.initialGridBoardData.x = grid.boardSettings.GetStartValue() + c;
+      cell.z = cell.initialGridBoardData.z = z;
+      grid.initialGridBoards.push_back(std::move(cell));
+    }
+  level.GetBoardData().ClearBoardData();
+}
 
 }  // namespace mk::bench

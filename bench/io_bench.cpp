@@ -7,6 +7,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/SaveBatch.h"
 
 namespace {
 
@@ -52,6 +53,25 @@ void BM_FilesWriteAtomic(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(eng::Files::Write("progress.json", text));
 }
 BENCHMARK(BM_FilesWriteAtomic)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+// A save point of 20 data files on disk, `changed` of which hold new text: only
+// those are written, and the folder is synced once at the batch's end.
+void BM_SaveBatch20Files(benchmark::State& state) {
+  BenchFolder folder;
+  const int changed = static_cast<int>(state.range(0));
+  const std::string text = eng::DumpCompact(SampleSave(8));
+  for (int f = 0; f < 20; ++f) (void)eng::Files::Write("value" + std::to_string(f) + ".json", text);
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    eng::SaveBatch batch;
+    for (int f = 0; f < 20; ++f)
+      (void)eng::Files::Write("value" + std::to_string(f) + ".json",
+                              f < changed ? text + std::to_string(round) : text);
+    if (!batch.Finish().Ok()) state.SkipWithError("a save failed");
+  }
+}
+BENCHMARK(BM_SaveBatch20Files)->ArgName("changed")->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_FilesRead(benchmark::State& state) {
   BenchFolder folder;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ struct FileFault {
 class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& inner) : _inner(inner) {}
+  // Over a file system of its own (for code that makes its file systems itself).
+  explicit FaultyFileSystem(std::unique_ptr<FileSystem> inner) : _owned(std::move(inner)), _inner(*_owned) {}
 
   // Starts counting calls again; the fault fires once, at its call.
   void Arm(FileFault fault);
@@ -60,6 +63,7 @@ class FaultyFileSystem final : public FileSystem {
   // The errno this call (on `path`, when it names one) fails with, if it is the one.
   std::optional<int> Strike(FileCall call, const FilePath* path = nullptr);
 
+  std::unique_ptr<FileSystem> _owned;
   FileSystem& _inner;
   std::optional<FileFault> _fault;
   std::optional<FileFault> _always;

@@ -111,22 +111,36 @@ void PhysicsWorld::MoveBodies(float stepSeconds) {
   }
 }
 
+PhysicsWorld::Proxy PhysicsWorld::MakeProxy(Collider& c) {
+  Proxy p{&c, c.Serial(), c.Layer(), c.IsTrigger, c.Kind() == ColliderKind::Sphere, {}, {}};
+  if (p.sphere)
+    p.s = c.WorldSphere();
+  else
+    p.b = c.WorldBox();
+  return p;
+}
+
+Bounds PhysicsWorld::BoundsOf(const Proxy& p) {
+  return p.sphere ? shapes::BoundsOf(p.s) : shapes::BoundsOf(p.b);
+}
+
 void PhysicsWorld::BuildProxies() {
   _proxies.clear();
   _boxes.clear();
   _tags.clear();
   for (Collider* c : _colliders) {
-    Proxy p{c, c->Serial(), c->Layer(), c->IsTrigger, c->Kind() == ColliderKind::Sphere, {}, {}};
+    _proxies.push_back(MakeProxy(*c));
+    _boxes.push_back(BoundsOf(_proxies.back()));
+    const Proxy& p = _proxies.back();
     _tags.push_back({p.layer, ~_ignore[static_cast<std::size_t>(p.layer)], p.trigger});
-    if (p.sphere) {
-      p.s = c->WorldSphere();
-      _boxes.push_back(shapes::BoundsOf(p.s));
-    } else {
-      p.b = c->WorldBox();
-      _boxes.push_back(shapes::BoundsOf(p.b));
-    }
-    _proxies.push_back(p);
   }
+}
+
+bool PhysicsWorld::Touching(const Proxy& p, const Proxy& q) const {
+  if (!p.trigger && !q.trigger) return false;
+  if (Ignores(p.layer, q.layer)) return false;
+  if (p.sphere) return q.sphere ? shapes::Overlap(p.s, q.s) : shapes::Overlap(p.s, q.b);
+  return q.sphere ? shapes::Overlap(q.s, p.b) : shapes::Overlap(p.b, q.b);
 }
 
 void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
@@ -139,18 +153,9 @@ void PhysicsWorld::CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out) {
 
   // Narrow phase; `_touching` keeps what passes, in place of the candidates.
   std::size_t kept = 0;
-  for (const IndexPair& ip : _candidates) {
-    const Proxy& p = _proxies[static_cast<std::size_t>(ip.A)];
-    const Proxy& q = _proxies[static_cast<std::size_t>(ip.B)];
-    if (!p.trigger && !q.trigger) continue;
-    if (Ignores(p.layer, q.layer)) continue;
-    bool touching;
-    if (p.sphere)
-      touching = q.sphere ? shapes::Overlap(p.s, q.s) : shapes::Overlap(p.s, q.b);
-    else
-      touching = q.sphere ? shapes::Overlap(q.s, p.b) : shapes::Overlap(p.b, q.b);
-    if (touching) _candidates[kept++] = ip;
-  }
+  for (const IndexPair& ip : _candidates)
+    if (Touching(_proxies[static_cast<std::size_t>(ip.A)], _proxies[static_cast<std::size_t>(ip.B)]))
+      _candidates[kept++] = ip;
   _candidates.resize(kept);
 
   // Proxies are in serial order, so index order is key order: two stable
@@ -187,15 +192,48 @@ std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::FindTriggerPairs(Broa
 }
 
 bool PhysicsWorld::TakeChanges() {
-  bool changed = _membershipChanged;
-  _membershipChanged = false;
-  for (Collider* c : _colliders) changed |= c->TakeChanges();  // every one: each forgets what it told
-  return changed;
+  _changed.clear();
+  for (std::size_t i = 0; i < _colliders.size(); ++i)  // every one: each forgets what it told
+    if (_colliders[i]->TakeChanges()) _changed.push_back(i);
+  return !_changed.empty();
+}
+
+void PhysicsWorld::UpdatePairs(std::vector<Pair>& out) {
+  // The proxies are last pass's, one per collider in the same order: only the changed ones move.
+  _isChanged.assign(_colliders.size(), false);
+  for (const std::size_t i : _changed) {
+    _isChanged[i] = true;
+    _proxies[i] = MakeProxy(*_colliders[i]);
+    _boxes[i] = BoundsOf(_proxies[i]);
+  }
+  auto changed = [this](const Collider* c) {
+    return std::any_of(_changed.begin(), _changed.end(), [&](std::size_t i) { return _colliders[i] == c; });
+  };
+  out.clear();
+  for (const Pair& p : _pairs)
+    if (!changed(p.a) && !changed(p.b)) out.push_back(p);
+  // Each changed collider against every other, a pair of changed ones once; the same box
+  // test as the broad phase, then the same narrow phase.
+  for (const std::size_t i : _changed)
+    for (std::size_t j = 0; j < _proxies.size(); ++j) {
+      if (j == i || (_isChanged[j] && j < i) || !_boxes[i].Intersects(_boxes[j])) continue;
+      const std::size_t older = std::min(i, j), newer = std::max(i, j);
+      const Proxy& p = _proxies[older];
+      const Proxy& q = _proxies[newer];
+      if (Touching(p, q)) out.push_back({PairKey(p.serial, q.serial), p.collider, q.collider});
+    }
+  std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::TriggerPass() {
-  if (!TakeChanges()) return;
-  CollectPairs(_mode, _current);
+  // Joins, leaves and the layer matrix can change any pair; so can many colliders moving at once.
+  const bool whole = _membershipChanged || _proxies.size() != _colliders.size();
+  _membershipChanged = false;
+  if (!TakeChanges() && !whole) return;
+  if (whole || _changed.size() * kIncrementalShare > _colliders.size())
+    CollectPairs(_mode, _current);
+  else
+    UpdatePairs(_current);
 
   // Both lists are sorted by key: one merge finds what left and what arrived.
   _events.clear();

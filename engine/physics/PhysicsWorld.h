@@ -108,11 +108,19 @@ class PhysicsWorld {
   void Unregister(Rigidbody& body);
 
   void MoveBodies(float stepSeconds);
+  static Proxy MakeProxy(Collider& c);
+  static Bounds BoundsOf(const Proxy& p);
   void BuildProxies();
+  // The pair's narrow phase: a trigger among them, layers that meet, shapes that overlap.
+  bool Touching(const Proxy& p, const Proxy& q) const;
   void CollectPairs(BroadPhaseMode mode, std::vector<Pair>& out);
+  // The pairs now when only the colliders in _changed moved or changed since the last pass.
+  void UpdatePairs(std::vector<Pair>& out);
   void TriggerPass();
-  // Whether any collider joined, left, moved or changed since the last look.
+  // Which colliders moved or changed since the last look, into _changed; whether any did.
   bool TakeChanges();
+  // Up to one collider in this many changed: the pass re-pairs only those.
+  static constexpr std::size_t kIncrementalShare = 8;
   void Deliver(const PendingEvent& e);
   void DeliverTo(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
   // The collider while it still takes part in this world, else null.
@@ -139,6 +147,8 @@ class PhysicsWorld {
   std::vector<PendingEvent> _events;
   std::vector<PendingEvent> _enters;
   std::vector<Ref<Component>> _targets;
+  std::vector<std::size_t> _changed;  // indices into _colliders
+  std::vector<bool> _isChanged;
   SpatialHash _hash;
   bool _delivering = false;
   // Set by whatever changes the pairs a pass would find without a collider

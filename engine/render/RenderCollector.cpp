@@ -112,7 +112,8 @@ void RenderCollector::CollectMeshes(RenderFrame& frame) {
   _batchOf.clear();
   _pending.clear();
 
-  // First pass: find each renderer's batch and count the batches.
+  // One pass over the renderers (scattered in memory, so each is visited once): each one's
+  // batch, instance and shadow blob; then the instances are laid out batch after batch.
   for (const MeshRenderer* r : RenderList<MeshRenderer>::Items()) {
     if (!r->MeshData || !InWorld(*r, world)) continue;
     const Material& material = r->ActiveMaterial();
@@ -128,29 +129,11 @@ void RenderCollector::CollectMeshes(RenderFrame& frame) {
     MeshBatch& b = frame.Batches[it->second];
     ++b.Count;
     if (material.BaseColor.a * r->Tint.a < 0.999f) b.Transparent = true;
-    _pending.push_back({r, it->second});
-  }
+    const Mat4& model = r->GetTransform().LocalToWorldMatrix();
+    _pending.push_back({{model, material.BaseColor * r->Tint, material.Flash()}, it->second});
 
-  // Lay the batches out one after another, then drop each instance in place.
-  _cursor.assign(frame.Batches.size(), 0);
-  std::uint32_t next = 0;
-  for (std::size_t i = 0; i < frame.Batches.size(); ++i) {
-    frame.Batches[i].First = next;
-    _cursor[i] = next;
-    next += frame.Batches[i].Count;
-  }
-  frame.Instances.resize(next);
-  for (const Pending& p : _pending) {
-    const MeshRenderer& r = *p.renderer;
-    const Material& material = r.ActiveMaterial();
-    const Mat4& model = r.GetTransform().LocalToWorldMatrix();
-    MeshInstance& inst = frame.Instances[_cursor[p.batch]++];
-    inst.Model = model;
-    inst.Color = material.BaseColor * r.Tint;
-    inst.Flash = material.Flash();
-
-    if (!r.CastShadows) continue;
-    const Aabb bounds = TransformBounds(r.MeshData->Bounds, model);
+    if (!r->CastShadows) continue;
+    const Aabb bounds = TransformBounds(r->MeshData->Bounds, model);
     const Vec3 size = bounds.Size();
     const float ground = settings.ShadowGroundHeight;
     if (bounds.Empty() || size.y < kMinCasterHeight || bounds.Max.y < ground) continue;
@@ -160,6 +143,19 @@ void RenderCollector::CollectMeshes(RenderFrame& frame) {
     frame.Shadows.push_back(
         {{centre.x, ground, centre.z}, kBlobReach * std::sqrt(size.x * size.x + size.z * size.z), height});
   }
+
+  _cursor.assign(frame.Batches.size(), 0);
+  std::uint32_t next = 0;
+  for (std::size_t i = 0; i < frame.Batches.size(); ++i) {
+    frame.Batches[i].First = next;
+    _cursor[i] = next;
+    next += frame.Batches[i].Count;
+  }
+  // Each instance's place, then the instances appended in place order (no blank instances made first).
+  _order.resize(_pending.size());
+  for (std::uint32_t i = 0; i < _pending.size(); ++i) _order[_cursor[_pending[i].batch]++] = i;
+  frame.Instances.reserve(next);
+  for (const std::uint32_t i : _order) frame.Instances.push_back(_pending[i].instance);
 }
 
 void RenderCollector::CollectSprites(RenderFrame& frame) {

@@ -39,8 +39,9 @@ class RenderCollector {
   struct KeyHash {
     std::size_t operator()(const BatchKey& k) const;
   };
+  // An instance made in the one pass over the renderers, waiting for its place in its batch.
   struct Pending {
-    const MeshRenderer* renderer;
+    MeshInstance instance;
     std::uint32_t batch;
   };
 
@@ -57,6 +58,7 @@ class RenderCollector {
   std::unordered_map<BatchKey, std::uint32_t, KeyHash> _batchOf;
   std::vector<Pending> _pending;
   std::vector<std::uint32_t> _cursor;
+  std::vector<std::uint32_t> _order;  // pending instances by their place in the frame
   std::unordered_set<std::string> _warnedSprites;
 };
 

@@ -57,8 +57,9 @@ double BotScore(const GridSystem& board, const GridCell& target, bool merge, dou
   return (merge ? 100.0 : 10.0) + 5.0 * CoveredSides(board, target) + jitter;
 }
 
-void ConsiderBoosters(const GridSystem& board, std::mt19937_64& random, BotMove& best) {
-  if (auto* spawn = eng::FindObjectOfType<RandomBoosterSpawnAction>())
+void ConsiderBoosters(const GridSystem& board, const RandomBoosterSpawnAction* spawn, std::mt19937_64& random,
+                      BotMove& best) {
+  if (spawn && !spawn->IsDestroyed() && spawn->GetGameObject().ActiveInHierarchy())
     if (Unit* waiting = spawn->WaitingBooster(); BotReady(waiting))
       ConsiderBooster(board, waiting, random, best);
   for (GridCell* cell : board.Cells())

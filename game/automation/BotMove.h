@@ -10,6 +10,7 @@
 
 namespace mk {
 
+class RandomBoosterSpawnAction;
 class Unit;
 
 struct BotMove {
@@ -27,7 +28,9 @@ int CoveredSides(const GridSystem& board, const GridCell& cell);
 // A merge scores above any placement; covered neighbours add to both; `jitter` breaks ties.
 double BotScore(const GridSystem& board, const GridCell& target, bool merge, double jitter);
 // Boosters waiting at the grant tag or on the board: an empty cell where their pattern breaks most.
-void ConsiderBoosters(const GridSystem& board, std::mt19937_64& random, BotMove& best);
+// `spawn` is the level's booster grant, or null.
+void ConsiderBoosters(const GridSystem& board, const RandomBoosterSpawnAction* spawn, std::mt19937_64& random,
+                      BotMove& best);
 // A pack offer: the cell under its middle where every unit lands on a free or equal cell.
 void ConsiderPack(const GridSystem& board, Unit* first, std::mt19937_64& random, BotMove& best);
 // The pack `first` belongs to, or null for a single unit.

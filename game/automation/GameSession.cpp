@@ -9,6 +9,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/MemoryFileSystem.h"
 #include "game/data/BaseData.h"
 #include "game/data/DataTypes.h"
 #include "game/data/JsonStaticSaveAndLoad.h"
@@ -35,9 +37,19 @@ const char* LevelOutcomeName(LevelOutcome outcome) {
   return "playing";
 }
 
+std::unique_ptr<eng::FileSystem> NewMemorySaves() { return std::make_unique<eng::MemoryFileSystem>(); }
+
+namespace {
+// Where saves lie on a session's own file system: no folder on disk answers to it.
+const char* const kSavesFolder = "/mergekeep-saves";
+}  // namespace
+
 GameSession::GameSession(SessionOptions options) : _options(std::move(options)), _log(!_options.echoLog) {
   if (_options.dataDir) {
     _dataDir = *_options.dataDir;
+  } else if (_options.saveFiles) {
+    _dataDir = kSavesFolder;
+    NewSaveFiles();
   } else {
     std::string pattern = (std::filesystem::temp_directory_path() / "mergekeep-session-XXXXXX").string();
     if (::mkdtemp(pattern.data())) {
@@ -45,13 +57,16 @@ GameSession::GameSession(SessionOptions options) : _options(std::move(options)),
       _ownsDataDir = true;
     }
   }
-  std::error_code ec;
-  std::filesystem::create_directories(_dataDir, ec);
+  if (!_onSaves) {
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+  }
   eng::DataFolder::SetOverride(_dataDir);
 }
 
 GameSession::~GameSession() {
   Quit();
+  _onSaves.reset();
   eng::DataFolder::ClearOverride();
   if (_ownsDataDir) {
     std::error_code ec;
@@ -104,8 +119,23 @@ void GameSession::Quit() {
   LevelCreateManager::ResetStatics();
 }
 
+void GameSession::NewSaveFiles() {
+  _onSaves.reset();  // the old one goes before the new one is set, so the order of scopes holds
+  _saveFiles = _options.saveFiles();
+  _onSaves.emplace(*_saveFiles);
+  (void)_saveFiles->CreateFolders(_dataDir);
+}
+
+eng::Result<void> GameSession::PutSave(const std::string& name, std::string_view text) {
+  return eng::WriteAtomic(_saveFiles ? *_saveFiles : eng::Disk(), _dataDir / name, text, true);
+}
+
 void GameSession::Wipe() {
   Quit();
+  if (_onSaves) {
+    NewSaveFiles();
+    return;
+  }
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(_dataDir, ec))
     std::filesystem::remove_all(entry.path(), ec);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
+#include "engine/io/FileSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/GameContent.h"
 
@@ -28,6 +29,9 @@ struct SessionOptions {
   std::filesystem::path contentDir;
   // Saves go here; a fresh temporary folder (removed at the end) when unset.
   std::optional<std::filesystem::path> dataDir;
+  // With no dataDir: saves go to a file system made by this at every new install (the session's
+  // start and each Wipe) instead of a folder on disk, as simulations keep them in memory.
+  std::function<std::unique_ptr<eng::FileSystem>()> saveFiles = nullptr;
   std::uint64_t seed = 7;
   int screenWidth = 540;
   int screenHeight = 960;
@@ -39,6 +43,9 @@ struct SessionOptions {
   // instead of reading the folder again: for tools that start the game many times.
   bool keepContent = false;
 };
+
+// For SessionOptions::saveFiles: each new install on an empty file system in memory.
+std::unique_ptr<eng::FileSystem> NewMemorySaves();
 
 enum class LevelOutcome { Playing, Complete, Failed };
 const char* LevelOutcomeName(LevelOutcome outcome);
@@ -92,7 +99,10 @@ class GameSession {
   void SetSeed(std::uint64_t seed) { _options.seed = seed; }
   // Quits and deletes every save, as on a new install.
   void Wipe();
+  // The folder of the saves, on the session's file system.
   const std::filesystem::path& DataDir() const { return _dataDir; }
+  // Plants a save file before the game starts, through the session's file system.
+  eng::Result<void> PutSave(const std::string& name, std::string_view text);
   GameContent& Content() { return *_content; }
   bool HasContent() const { return _content != nullptr; }
   eng::Engine& GetEngine() { return *_engine; }
@@ -104,9 +114,14 @@ class GameSession {
   void ClearLog() { _log.Clear(); }
 
  private:
+  // A new install's file system from the options, behind the data folder.
+  void NewSaveFiles();
+
   SessionOptions _options;
   std::filesystem::path _dataDir;
   bool _ownsDataDir = false;
+  std::unique_ptr<eng::FileSystem> _saveFiles;    // when the options make one
+  std::optional<eng::ScopedFileSystem> _onSaves;  // puts _saveFiles behind the data folder
   std::unique_ptr<GameContent> _content;
   std::unique_ptr<eng::Engine> _engine;
   eng::LogCapture _log;

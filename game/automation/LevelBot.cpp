@@ -19,6 +19,7 @@
 #include "game/input/UnitBaseMovement.h"
 #include "game/input/UnitDragMovement.h"
 #include "game/input/UnitDropManager.h"
+#include "game/level/RandomBoosterSpawnAction.h"
 #include "game/supply/UnitMovePack.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/units/Unit.h"
@@ -43,7 +44,7 @@ void ConsiderDrops(const GridSystem& board, Unit* unit, bool onBoard, std::mt199
   }
 }
 
-Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
+Move ChooseDrag(const GridSystem& board, const RandomBoosterSpawnAction* spawn, std::mt19937_64& random) {
   Move best;
   for (const eng::Ref<Unit>& ref : UnitPlacementSlot::Instance()->GetInSlotUnits()) {
     if (PackOf(ref.Get()))
@@ -51,7 +52,7 @@ Move ChooseDrag(const GridSystem& board, std::mt19937_64& random) {
     else if (BotReady(ref.Get()))
       ConsiderDrops(board, ref.Get(), false, random, best);
   }
-  ConsiderBoosters(board, random, best);
+  ConsiderBoosters(board, spawn, random, best);
   // Where the level lets placed units move again, board pairs merge too.
   for (GridCell* cell : board.Cells())
     if (Unit* standing = cell->GetBaseUnit(); cell->GetGridState() == GridState::Unit && BotReady(standing))
@@ -98,6 +99,8 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
   const double start = eng::Time::Seconds();
   int idleFrames = 0;
   auto elapsed = [&] { return eng::Time::Seconds() - start; };
+  // Built with the level, so looked up once: a search of every component at each move was a tenth of a run.
+  const eng::Ref<RandomBoosterSpawnAction> spawn(eng::FindObjectOfType<RandomBoosterSpawnAction>(true));
   while (game.Outcome() == LevelOutcome::Playing) {
     if (run.moves >= limits.moveCap) {
       run.ending = "move cap";
@@ -116,7 +119,8 @@ BotRun PlayBuiltLevel(GameSession& game, std::uint64_t seed, const BotLimits& li
       // A wave plays out by itself: waiting for it is not being stuck.
       if (!move.target && WaveRunning()) idleFrames = 0;
     } else if (board) {
-      move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, random) : ChooseTap(*board, random);
+      move = UnitPlacementSlot::HasInstance() ? ChooseDrag(*board, spawn.Get(), random)
+                                              : ChooseTap(*board, random);
     }
     // Nothing to merge or place for a second: buy what the level sells.
     if (!move.target && idleFrames >= 60)

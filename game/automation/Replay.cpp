@@ -254,7 +254,7 @@ eng::Result<ReplayOutcome> PlayReplay(const Replay& replay, const std::filesyste
                              ? eng::UtcTime(std::chrono::milliseconds(replay.clockStartMs))
                              : eng::Clock::Now());
   for (const auto& [name, text] : replay.saves)
-    if (auto written = eng::WriteTextFileAtomic(game.DataDir() / name, text); !written)
+    if (auto written = game.PutSave(name, text); !written)
       return eng::Fail(written.Error());
   std::string error;
   if (!game.Start(error)) return eng::Fail("the game did not start: " + error);

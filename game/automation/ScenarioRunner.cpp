@@ -241,10 +241,14 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
   session.echoLog = options.echoLog;
   session.screenWidth = scenario.screenWidth;
   session.screenHeight = scenario.screenHeight;
-  if (scenario.dataDir) session.dataDir = options.baseDir / *scenario.dataDir;
+  // A folder the scenario names keeps its files on disk for its readers; else nobody reads them.
+  if (scenario.dataDir)
+    session.dataDir = options.baseDir / *scenario.dataDir;
+  else
+    session.saveFiles = NewMemorySaves;
   GameSession game(session);
   for (const auto& [file, content] : scenario.saves)
-    if (auto written = eng::WriteTextFileAtomic(game.DataDir() / file, eng::DumpCompact(content)); !written)
+    if (auto written = game.PutSave(file, eng::DumpCompact(content)); !written)
       return {ScenarioResult::Status::Broken, "could not write the save " + file + ": " + written.Error()};
   std::string error;
   if (!game.Start(error)) return {ScenarioResult::Status::Broken, "the game did not start: " + error};

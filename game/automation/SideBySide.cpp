@@ -2,9 +2,11 @@
 
 #include <poll.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +58,25 @@ void ReadAll(std::vector<Child>& children) {
 }
 
 }  // namespace
+
+using SharedCount = std::atomic<std::size_t>;
+static_assert(SharedCount::is_always_lock_free, "a count shared between processes must not need a lock");
+
+SharedCounter::SharedCounter() {
+  _shared = ::mmap(nullptr, sizeof(SharedCount), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (_shared == MAP_FAILED)
+    _shared = nullptr;
+  else
+    new (_shared) SharedCount(0);
+}
+
+SharedCounter::~SharedCounter() {
+  if (_shared) ::munmap(_shared, sizeof(SharedCount));
+}
+
+std::size_t SharedCounter::Next() {
+  return _shared ? static_cast<SharedCount*>(_shared)->fetch_add(1) : _local++;
+}
 
 int AvailableCores() {
   cpu_set_t set;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/automation/SideBySide.h"
+#include "game/data/SaveHealth.h"
 #include "game/level/LevelCollectorSO.h"
 #include "game/level/LevelSO.h"
 
@@ -46,12 +47,13 @@ SessionOptions SessionFor(const SimulationOptions& options) {
   session.seed = options.seed;
   session.echoLog = options.echoLog;
   session.keepContent = true;  // loaded once per process, every run boots from it
+  session.saveFiles =
+      options.saveFiles ? options.saveFiles : NewMemorySaves;  // no run needs its saves on disk
   return session;
 }
 
 // The ids of the levels the options name (every level when none), checked.
-std::vector<int> ResolveLevels(const SimulationOptions& options, std::string& error) {
-  GameSession game(SessionFor(options));
+std::vector<int> ResolveLevels(GameSession& game, const SimulationOptions& options, std::string& error) {
   if (!game.Start(error)) return {};
   std::vector<int> ids = options.levels;
   for (const std::string& name : options.levelNames) {
@@ -99,54 +101,78 @@ eng::Json PlayTask(GameSession& game, const SimulationOptions& options, const Ru
           {"baseHealth", run.baseHealth}};
 }
 
-// Plays every `stride`-th task from `first`, one result line each.
-std::string PlayShare(const SimulationOptions& options, const std::vector<RunTask>& tasks, std::size_t first,
-                      std::size_t stride) {
-  GameSession game(SessionFor(options));
+// Plays the tasks the counter hands this process, one line each ("<task> <result>"), then a
+// line with what failed to save here (a forked process's failures are heard nowhere else). A
+// forked process forgets what its parent heard before, so nothing is told twice.
+std::string PlayShare(GameSession& game, const SimulationOptions& options, const std::vector<RunTask>& tasks,
+                      SharedCounter& next, bool forked) {
+  if (forked) SaveHealth::Reset();
   std::string lines;
-  for (std::size_t i = first; i < tasks.size(); i += stride)
-    lines += PlayTask(game, options, tasks[i]).dump() + "\n";
-  return lines;
+  for (std::size_t i = next.Next(); i < tasks.size(); i = next.Next())
+    lines += std::to_string(i) + " " + PlayTask(game, options, tasks[i]).dump() + "\n";
+  game.Quit();  // its saves count too
+  return lines + eng::Json{{"saveFailures", SaveHealth::Summary()}}.dump() + "\n";
 }
 
 }  // namespace
 
 SimulationReport Simulate(const SimulationOptions& options, std::string& error) {
-  const std::vector<int> ids = ResolveLevels(options, error);
+  SaveHealth::Reset();
+  // One session for the whole call: forked processes start from its copy, content loaded.
+  GameSession game(SessionFor(options));
+  const std::vector<int> ids = ResolveLevels(game, options, error);
   if (!error.empty()) return {};
+  game.Quit();
   std::vector<RunTask> tasks;
   for (const int id : ids)
     for (int r = 0; r < options.runs; ++r) tasks.push_back({id, r});
 
-  // Each share's lines in task order; shares interleave (task i is in share i mod jobs).
-  const std::size_t jobs = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(1, options.jobs)), 1,
-                                                   std::max<std::size_t>(1, tasks.size()));
+  // Processes take the next task as they free up; each result line names its task, so the
+  // report is the same whichever process played what.
+  SharedCounter next;
+  const std::size_t jobs = next.Shared()
+                               ? std::clamp<std::size_t>(static_cast<std::size_t>(std::max(1, options.jobs)),
+                                                         1, std::max<std::size_t>(1, tasks.size()))
+                               : 1;
   std::vector<std::string> shares;
   if (jobs == 1) {
-    shares.push_back(PlayShare(options, tasks, 0, 1));
+    shares.push_back(PlayShare(game, options, tasks, next, false));
   } else {
-    auto ran = RunSideBySide(static_cast<int>(jobs), [&](int k) {
-      return PlayShare(options, tasks, static_cast<std::size_t>(k), jobs);
-    });
+    auto ran = RunSideBySide(static_cast<int>(jobs),
+                             [&](int) { return PlayShare(game, options, tasks, next, true); });
     if (!ran) {
       error = "simulate: " + ran.Error();
       return {};
     }
     shares = std::move(ran).Value();
   }
-  std::vector<std::vector<std::string>> lines;
-  for (const std::string& share : shares) {
-    lines.emplace_back();
-    for (std::size_t at = 0, end; (end = share.find('\n', at)) != std::string::npos; at = end + 1)
-      lines.back().push_back(share.substr(at, end - at));
+  SimulationReport report;
+  if (jobs > 1) report.saveFailures = SaveHealth::Summary();  // the check of the level names
+  std::vector<std::string> results(tasks.size());
+  for (std::size_t k = 0; k < shares.size(); ++k) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = shares[k].find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(shares[k].substr(at, end - at));
+    auto saves = lines.empty() ? eng::Fail("missing") : eng::ParseJson(lines.back(), "saves");
+    if (!saves || !saves.Value().contains("saveFailures")) {
+      error = "simulate: a process's save line is missing";
+      return {};
+    }
+    lines.pop_back();
+    if (const std::string failed = saves.Value()["saveFailures"].get<std::string>(); !failed.empty())
+      report.saveFailures += (report.saveFailures.empty() ? "" : "; ") +
+                             (jobs > 1 ? "process " + std::to_string(k + 1) + ": " : std::string()) + failed;
+    for (const std::string& line : lines) {
+      std::size_t task = tasks.size();
+      const auto [end, failed] = std::from_chars(line.data(), line.data() + line.size(), task);
+      if (failed == std::errc() && task < tasks.size() && *end == ' ')
+        results[task] = line.substr(static_cast<std::size_t>(end - line.data()) + 1);
+    }
   }
 
-  SimulationReport report;
   std::vector<std::vector<double>> moves, seconds, waves, health;  // per level, in run order
   for (std::size_t i = 0; i < tasks.size(); ++i) {
-    const std::vector<std::string>& share = lines[i % jobs];
-    const std::size_t at = i / jobs;
-    auto parsed = at < share.size() ? eng::ParseJson(share[at], "a simulated run") : eng::Fail("missing");
+    auto parsed = !results[i].empty() ? eng::ParseJson(results[i], "a simulated run") : eng::Fail("missing");
     if (!parsed || parsed.Value().contains("error")) {
       error = !parsed ? "simulate: a run's result is missing" : parsed.Value()["error"].get<std::string>();
       return {};

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 #include "game/automation/LevelBot.h"
 
@@ -24,6 +27,8 @@ struct SimulationOptions {
   bool echoLog = false;
   // Processes playing runs side by side; the report is the same for any count.
   int jobs = 1;
+  // Where each run's saves live (GameSession's saveFiles); in memory when unset.
+  std::function<std::unique_ptr<eng::FileSystem>()> saveFiles = nullptr;
 };
 
 struct Spread {
@@ -44,6 +49,9 @@ struct LevelReport {
 struct SimulationReport {
   std::vector<LevelReport> levels;
   double gameSeconds = 0;  // all runs together
+  // What failed to save, in every process that played runs ("" when every save worked): the
+  // runs still count, but the command exits as a failed save.
+  std::string saveFailures;
 };
 
 // Nothing but an empty report, with the reason in `error`, when the game cannot start or an id is unknown.

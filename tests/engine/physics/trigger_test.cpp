@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,51 @@ TEST(Triggers, SpatialHashAgreesWithBruteForce) {
     EXPECT_GT(hashed.size(), 50u);
     EXPECT_EQ(hashed, engine.Physics().FindTriggerPairs(BroadPhaseMode::BruteForce));
     EXPECT_EQ(hashed, naive);
+  }
+}
+
+// Keeps the pairs its object is in, as the events tell them.
+class PairBook : public Component {
+ public:
+  explicit PairBook(std::set<std::pair<Collider*, Collider*>>& pairs) : _pairs(pairs) {}
+  void OnTriggerEnter(Collider& other) override { _pairs.insert(Key(other)); }
+  void OnTriggerExit(Collider& other) override { _pairs.erase(Key(other)); }
+
+ private:
+  std::pair<Collider*, Collider*> Key(Collider& other) {
+    Collider* self = GetComponent<Collider>();
+    return self->Serial() < other.Serial() ? std::pair{self, &other} : std::pair{&other, self};
+  }
+  std::set<std::pair<Collider*, Collider*>>& _pairs;
+};
+
+// A pass after a few colliders moved re-pairs only those; after many, all of them. Either
+// way the events leave exactly the pairs a whole brute-force pass finds.
+TEST(Triggers, PassesAfterFewOrManyMovesAgreeWithAWholePass) {
+  for (const int movedPerStep : {1, 3, 60}) {
+    SCOPED_TRACE(movedPerStep);
+    Engine engine({.seed = 3});
+    std::set<std::pair<Collider*, Collider*>> told;
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 240; ++i) {
+      GameObject* go = Spawn("c", Random::InsideUnitSphere() * 8.f);
+      Collider* c = Random::Value() < 0.5f ? static_cast<Collider*>(go->AddComponent<SphereCollider>(0.8f))
+                                           : go->AddComponent<BoxCollider>(Vec3(1.5f));
+      c->IsTrigger = Random::Value() < 0.5f;
+      go->AddComponent<PairBook>(told);
+      all.push_back(go);
+    }
+    for (int step = 0; step < 30; ++step) {
+      for (int k = 0; k < movedPerStep; ++k) {
+        Transform& t = all[static_cast<std::size_t>(Random::Range(0, 240))]->GetTransform();
+        t.SetPosition(t.Position() + Random::InsideUnitSphere() * 3.f);
+      }
+      OneStep();
+      const auto whole = engine.Physics().FindTriggerPairs(BroadPhaseMode::BruteForce);
+      ASSERT_EQ(told, std::set(whole.begin(), whole.end())) << "step " << step;
+      EXPECT_EQ(engine.Physics().TouchingPairCount(), whole.size());
+    }
+    EXPECT_GT(told.size(), 20u);
   }
 }
 

@@ -3,6 +3,10 @@
 // reports its runs, wins, moves, game time and endings.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "engine/io/FaultyFileSystem.h"
+#include "game/automation/GameSession.h"
 #include "game/automation/Simulation.h"
 
 namespace mk {
@@ -20,8 +24,10 @@ SimulationOptions Small(std::uint64_t seed) {
 
 TEST(Simulation, TheSameSeedGivesTheSameReportWithEveryField) {
   std::string error;
-  const eng::Json first = ReportJson(Simulate(Small(5), error));
+  const SimulationReport report = Simulate(Small(5), error);
   ASSERT_EQ(error, "");
+  EXPECT_EQ(report.saveFailures, "");
+  const eng::Json first = ReportJson(report);
   SimulationOptions sideBySide = Small(5);
   sideBySide.jobs = 3;  // four runs over three processes: uneven shares
   EXPECT_EQ(ReportJson(Simulate(sideBySide, error)), first) << "the same report for any number of processes";
@@ -39,6 +45,28 @@ TEST(Simulation, TheSameSeedGivesTheSameReportWithEveryField) {
     EXPECT_GT(level["gameSeconds"]["mean"].get<double>(), 0.0);
   }
   EXPECT_EQ(first["levels"][1]["name"], "Level_005");
+}
+
+// Saves that never land: the runs still play and count, and the report says what was not saved,
+// whether the runs played here or in forked processes (whose failures nothing else hears).
+TEST(Simulation, FailedSavesAreReportedFromEveryProcess) {
+  for (const int jobs : {1, 2}) {
+    SCOPED_TRACE(jobs);
+    SimulationOptions o = Small(5);
+    o.jobs = jobs;
+    o.saveFiles = [] {
+      auto full = std::make_unique<eng::FaultyFileSystem>(NewMemorySaves());
+      full->FailAlways(eng::FileCall::Rename, ENOSPC);
+      return full;
+    };
+    std::string error;
+    const SimulationReport report = Simulate(o, error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(report.levels.size(), 2u);
+    EXPECT_GT(report.gameSeconds, 0.0);
+    EXPECT_NE(report.saveFailures.find("not saved: "), std::string::npos) << report.saveFailures;
+    EXPECT_EQ(report.saveFailures.find("process ") != std::string::npos, jobs > 1) << report.saveFailures;
+  }
 }
 
 TEST(Simulation, AnUnknownLevelIsAnError) {
