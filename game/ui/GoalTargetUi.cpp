@@ -34,6 +34,9 @@ GoalTarget* GoalTargetUi::AddRow(const GoalTargetMaker& maker) {
 }
 
 void GoalTargetUi::SetTargets(std::vector<MissionData>& missions) {
+  // A new list replaces an intro still showing: its rows go and its timer starts over.
+  StopRoutine(_hiding);
+  DropRows();
   for (const eng::Ref<eng::GameObject>& editorRow : uiElements.editorGoalTargets)
     if (eng::GameObject* row = editorRow.Get()) row->SetActive(false);
   for (const MissionData& mission : missions) {
@@ -52,7 +55,7 @@ void GoalTargetUi::SetTargets(std::vector<MissionData>& missions) {
     eng::Tween::Kill(panel->GetTransform());
     eng::Tween::LocalMoveY(panel->GetTransform(), 0.f, kSlideInSeconds).SetEase(eng::Ease::OutBack);
   }
-  StartRoutine(HideCanvasIe());
+  _hiding = StartRoutine(HideCanvasIe());
 }
 
 void GoalTargetUi::ShowTimeTarget(const std::string& time) {
@@ -88,6 +91,10 @@ void GoalTargetUi::HideDone() {
   CanvasControl(false);
   if (MoveableUi* progress = uiElements.progressUi.Get()) progress->CanvasControl(true);
   if (LevelTimer::HasInstance()) LevelTimer::Instance()->ActivateTimer();
+  DropRows();
+}
+
+void GoalTargetUi::DropRows() {
   for (const eng::Ref<GoalTarget>& row : uiElements.goalTargets)
     if (row) eng::Destroy(&row->GetGameObject());
   uiElements.goalTargets.clear();

@@ -46,6 +46,7 @@ class GoalTargetUi : public UserInterface, public ScreenInstance<GoalTargetUi> {
   // Clear background, panel above the screen.
   void Awake() override;
   // A row per goal, then the screen opens and the panel slides in; it leaves 2.25 s later.
+  // Called again while showing, the new goals replace the rows and the 2.25 s start over.
   void SetTargets(std::vector<MissionData>& missions);
   // A row for the level's time, with the time row's own icon.
   void ShowTimeTarget(const std::string& time);
@@ -56,6 +57,9 @@ class GoalTargetUi : public UserInterface, public ScreenInstance<GoalTargetUi> {
   GoalTarget* AddRow(const GoalTargetMaker& maker);
   eng::Routine HideCanvasIe();
   void HideDone();
+  void DropRows();
+
+  eng::RoutineHandle _hiding;
 };
 
 }  // namespace mk

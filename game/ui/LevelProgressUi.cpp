@@ -10,7 +10,9 @@
 
 namespace mk {
 
-void LevelProgressUi::Awake() {
+void LevelProgressUi::Awake() { HideBars(); }
+
+void LevelProgressUi::HideBars() {
   if (eng::GameObject* more = uiElements.moreMissionParent.Get()) more->SetActive(false);
   for (const eng::Ref<MissionProgressWriter>& bar : uiElements.progressBar)
     if (bar) bar->GetGameObject().SetActive(false);
@@ -43,6 +45,9 @@ void LevelProgressUi::ShowBar(std::size_t index, MissionData& mission) {
 }
 
 void LevelProgressUi::SetProgressBarSettings(std::vector<MissionData>& missionData) {
+  // The goals given replace any shown before: no bar keeps an earlier level's layout or record.
+  ForgetMissions();
+  HideBars();
   if (missionData.size() == 1) {
     ShowBar(0, missionData.front());
     return;

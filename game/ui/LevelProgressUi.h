@@ -30,6 +30,7 @@ class LevelProgressUi : public eng::Component, public ScreenInstance<LevelProgre
   // Hides the several-goal layout and every display.
   void Awake() override;
   // Entry 0 for exactly one goal; otherwise goal i on entry i + 1 inside the several-goal layout.
+  // The bars of goals set before are hidden and let go first.
   void SetProgressBarSettings(std::vector<MissionData>& missionData);
   // Grows, waits, then settles at its shown place.
   void ShowLevelProgress();
@@ -40,6 +41,7 @@ class LevelProgressUi : public eng::Component, public ScreenInstance<LevelProgre
 
  private:
   void ForgetMissions();
+  void HideBars();
   void ShowBar(std::size_t index, MissionData& mission);
   eng::Routine ShowLevelProgressIe();
 

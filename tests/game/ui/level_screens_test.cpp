@@ -1,11 +1,13 @@
 // The level screens in the real game started headless: the progress bar's
 // layout by goal count, the goal intro and when it hands over to the timer,
-// and the complete screen's reward lines, continue button and title.
+// goals set again or a level switched while the intro shows, and the complete
+// screen's reward lines, continue button and title.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/debug/DebugOptions.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/BaseData.h"
@@ -82,6 +84,74 @@ TEST(LevelScreens, TheIntroListsTheGoalsAndTheTimeAndStartsTheTimerOnlyOnceItHas
   game.Frames(1);
   EXPECT_TRUE(intro->uiElements.goalTargets.empty());
   EXPECT_EQ(eng::World::Current().Find("GoalTarget"), nullptr) << "the rows are gone";
+}
+
+// Which progress bars show, the single one first: "1000" for one goal, "row:0111" for three in the row.
+std::string ShownBars(const LevelProgressUi::UiElements& ui) {
+  std::string shown = ui.moreMissionParent->ActiveSelf() ? "row:" : "";
+  for (const eng::Ref<MissionProgressWriter>& bar : ui.progressBar) shown += Shown(bar) ? '1' : '0';
+  return shown;
+}
+
+std::vector<std::string> IntroRows() {
+  std::vector<std::string> rows;
+  for (const eng::Ref<GoalTarget>& row : GoalTargetUi::Instance()->uiElements.goalTargets)
+    rows.push_back(row->uiElements.valueTmp->Value);
+  return rows;
+}
+
+TEST(LevelScreens, GoalsSetAgainReplaceTheBarsAndTheIntroStillShowing) {
+  GameHarness game;
+  StartAtLevel(game, 2);  // three goals
+  game.Seconds(1.f);
+  std::vector<MissionData> one(1);
+  one[0].data.prefabData = game.Content().Db().Find<PrefabData>("Crate");
+  one[0].missionAmount = 10;
+  const auto& ui = LevelProgressUi::Instance()->uiElements;
+  LevelProgressUi::Instance()->SetProgressBarSettings(one);
+  GoalTargetUi* intro = GoalTargetUi::Instance();
+  intro->SetTargets(one);
+
+  EXPECT_EQ(ShownBars(ui), "1000");
+  EXPECT_EQ(ui.progressBar[0]->uiElements.progressTmp->Value, "0/10");
+  EXPECT_EQ(IntroRows(), (std::vector<std::string>{"x10"}));
+  game.Seconds(2.f);  // the first intro would have gone 1.75 s after the second began
+  EXPECT_TRUE(intro->IsOpen()) << "the 2.25 s start over with the new goals";
+  game.Seconds(1.f);
+  EXPECT_FALSE(intro->IsOpen());
+  EXPECT_TRUE(IntroRows().empty());
+  game.Seconds(2.5f);  // the card's slide in
+  EXPECT_EQ(ui.progress->AnchoredPosition(), eng::Vec2(0.f)) << "the card rests in its shown place";
+}
+
+// The real switches (the debug panel's NextLevel and its level buttons) while
+// the last level's intro is out: the new scene's intro and card run as on a fresh start.
+TEST(LevelScreens, ALevelSwitchedDuringTheIntroShowsOnlyTheNewGoalsInTheCardsShownPlace) {
+  struct Case {
+    int from;
+    std::string option;
+    std::string bars;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {1, "NextLevel", "row:0111", {"x12", "x8", "x18", "02:33"}},          // two goals, then three
+      {0, "Level 13: Level_DiceTable", "row:0110", {"x8", "x5"}},            // one goal, then two
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    GameHarness game;
+    StartAtLevel(game, c.from);
+    game.Seconds(1.f);
+    ASSERT_TRUE(eng::DebugOptions::Shared().Invoke(c.option));
+    game.Frames(2);  // the scene is built again, then the level
+    const auto& ui = LevelProgressUi::Instance()->uiElements;
+    EXPECT_EQ(ShownBars(ui), c.bars);
+    EXPECT_EQ(IntroRows(), c.rows);
+    game.Seconds(5.5f);  // 2.75 s of intro, 2.4 s of slide
+    EXPECT_FALSE(GoalTargetUi::Instance()->IsOpen());
+    EXPECT_EQ(ui.progress->AnchoredPosition(), eng::Vec2(0.f));
+    EXPECT_EQ(ui.progress->GetTransform().LocalScale(), eng::Vec3(1.f));
+  }
 }
 
 struct CompleteScreen : ::testing::Test {
