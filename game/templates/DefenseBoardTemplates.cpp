@@ -49,7 +49,9 @@ const PrefabData* Entry(const std::string& name) {
 
 // Flat dirt tiles along the sampled path, so the player sees where enemies walk.
 void LayTrack(eng::GameObject& parent, const eng::VertexPath& path) {
-  auto mesh = GameMeshes().RoundedBox({0.9f, 0.04f, 0.9f}, 0.2f);
+  // A slab this thin rounds its edges by half its height, a pixel or two on screen:
+  // the fewest segments draw the lit seams between tiles.
+  auto mesh = BoardRoundedBox({0.9f, 0.04f, 0.9f}, 0.2f);
   auto paint = GamePaint(kDirt);
   for (float d = 0.f; d <= path.Length(); d += kTrackStep) {
     eng::GameObject* tile = eng::CreateGameObject("Track", &parent.GetTransform());

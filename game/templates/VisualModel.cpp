@@ -54,6 +54,17 @@ float BoardPixelsPerUnit() {
 
 int Segments(float radiusPixels) { return eng::Primitives::CircleSegments(radiusPixels, kCurveErrorPixels); }
 
+// Each face's band of a rounded box turns an eighth of the rounding's circle, along
+// its own axis. Even a one-pixel rounding shows, as a lit line along each edge; one
+// under the chord error does not, and (0, 0, 0) asks for a plain box.
+glm::ivec3 RoundingSteps(eng::Vec3 radiusPixels) {
+  const float widest = std::max({radiusPixels.x, radiusPixels.y, radiusPixels.z});
+  if (!(widest >= kCurveErrorPixels)) return glm::ivec3(0);
+  glm::ivec3 steps;
+  for (int i = 0; i < 3; ++i) steps[i] = std::clamp(Segments(radiusPixels[i]) / 8, 1, 3);
+  return steps;
+}
+
 }  // namespace
 
 std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape) {
@@ -80,10 +91,8 @@ std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape, eng::Vec3 pixels) 
   const float round = 0.5f * std::max(pixels.x, pixels.z);  // the radius a lathe turns
   switch (shape) {
     case VisualShape::RoundedBox: {
-      // Each face's band turns an eighth of the rounding's circle, along its own axis.
-      glm::ivec3 steps;
-      for (int i = 0; i < 3; ++i) steps[i] = std::clamp(Segments(kRoundedBoxRadius * pixels[i]) / 8, 1, 3);
-      return m.RoundedBox(eng::Vec3(1.f), kRoundedBoxRadius, steps);
+      const glm::ivec3 steps = RoundingSteps(kRoundedBoxRadius * pixels);
+      return steps.x ? m.RoundedBox(eng::Vec3(1.f), kRoundedBoxRadius, steps) : m.Box();
     }
     case VisualShape::Sphere: {
       const int segments = Segments(0.5f * std::max({pixels.x, pixels.y, pixels.z}));
@@ -99,6 +108,13 @@ std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape, eng::Vec3 pixels) 
       break;
   }
   return m.Box();
+}
+
+std::shared_ptr<const eng::Mesh> BoardRoundedBox(eng::Vec3 size, float radius) {
+  // The primitive's own clamp, so the estimate is of the rounding that gets built.
+  radius = std::clamp(radius, 0.f, 0.5f * std::min({size.x, size.y, size.z}));
+  const glm::ivec3 steps = RoundingSteps(eng::Vec3(radius * BoardPixelsPerUnit()));
+  return steps.x ? GameMeshes().RoundedBox(size, radius, steps) : GameMeshes().Box(size);
 }
 
 namespace {

@@ -22,6 +22,9 @@ std::shared_ptr<eng::Material> GamePaint(eng::Vec3 color);
 std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape);
 // The same with no more segments than a part `pixels` across on screen (per axis) needs.
 std::shared_ptr<const eng::Mesh> ShapeMesh(VisualShape shape, eng::Vec3 pixels);
+// A rounded box of `size` (scene units, unscaled) with no more segments than its
+// rounding needs on screen at the board; a plain box where the rounding is too small to see.
+std::shared_ptr<const eng::Mesh> BoardRoundedBox(eng::Vec3 size, float radius);
 // A child of `parent` holding the model: one renderer per part, sizes times `scale`
 // (a visual's sizes are in board units; pass the cell size to fill a cell).
 eng::GameObject* BuildVisualModel(const Visual& visual, eng::Transform* parent, float scale = 1.f,
