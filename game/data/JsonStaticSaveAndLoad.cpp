@@ -28,9 +28,12 @@ SaveGroup*& OpenGroup() {
   return group;
 }
 
+// Most files of a save point already hold their text; only the written ones are news to a player.
 void LogOutcome(const eng::FileOutcome& file) {
   if (file.state == eng::FileWrite::Failed)
     eng::Log::Error("Could not save " + file.name + ": " + file.error);
+  else if (file.state == eng::FileWrite::Unchanged)
+    eng::Log::Debug("Unchanged, not rewritten: " + file.name);
   else
     eng::Log::Info("Saved Data: " + file.name);
 }

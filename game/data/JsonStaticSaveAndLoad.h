@@ -22,7 +22,8 @@ class JsonStaticSaveAndLoad {
  public:
   // The file's full path; "" (and a logged error) when no data folder or an unsafe name.
   static std::string GetDataPath(std::string_view fileName);
-  // Writes `data` (a null Json writes "", the text for nothing), logs "Saved Data: <name>.json",
+  // Writes `data` (a null Json writes "", the text for nothing), logs "Saved Data: <name>.json"
+  // (a file that already holds the text is not rewritten, and says so at debug level),
   // and returns the text. Inside a SaveGroup the write waits for the group.
   static std::string Save(std::string_view fileName, const eng::Json& data);
   // Says why a file's object is not what its reader takes (a field of the wrong kind).

@@ -4,6 +4,9 @@
 #include "game/boot/GameContent.h"
 #include "game/economy/GameTimeManager.h"
 #include "game/economy/TimeDataSO.h"
+#include "game/scenes/TrayRowOnScreen.h"
+#include "game/ui/ScreenLayout.h"
+#include "game/ui/TimeWriter.h"
 #include "game/ui/TimedEventTab.h"
 
 namespace mk {
@@ -20,7 +23,11 @@ void BuildTimedEventTabs(eng::RectTransform* canvas) {
   GameTimeManager* manager = GameTimeManager::Existing();
   if (!manager) return;
   for (TimeDataSO* event : manager->timeData)
-    if (BuildTimedEventTab(canvas, event)) break;
+    if (TimeWriter* tab = BuildTimedEventTab(canvas, event)) {
+      // A tall board sits its tray row lower, down towards the tab.
+      if (auto* layout = tab->GetComponent<ScreenLayout>()) layout->keepUnder = TrayRowOnScreen();
+      break;
+    }
 }
 
 }  // namespace mk

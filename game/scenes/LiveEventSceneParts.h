@@ -12,7 +12,7 @@ struct GameSceneObjects;
 
 // The manifest's GameTimeManager, with every timed event of the content.
 void AddGameTimeManager(const GameSceneObjects& made);
-// The tab of the manager's first event that has not ended (none when all have).
+// The tab of the manager's first event that has not ended (none when all have), kept under the trays.
 void BuildTimedEventTabs(eng::RectTransform* canvas);
 
 }  // namespace mk

@@ -6,10 +6,8 @@
 #include "game/grid/GridCell.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/grid/GridSlotControl.h"
-#include "game/input/DragAndDropManager.h"
 #include "game/input/UnitBaseMovement.h"
 #include "game/supply/UnitPlacementSlot.h"
-#include "game/ui/UIEvents.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -28,28 +26,15 @@ const Unit* FirstUnitOf(const CellShelter& shelter) {
 void PlacementTutorialManager::Start() {
   CheckCells();
   eng::Ref<PlacementTutorialManager> self(this);
-  _touching = DragAndDropManager::OnTouching.Subscribe([self](bool touching) {
-    if (self) self->InputControl(touching);
-  });
   _refreshed = UnitPlacementSlot::PlacementRefreshed.Subscribe([self] {
     if (self) self->PosClear();
   });
-  _popup = UIEvents::PopupActive.Subscribe([self](bool) {
-    if (self) self->TutorialControl();
-  });
-  _isActive = true;
-  PlayAnim();
+  Begin();
 }
 
 void PlacementTutorialManager::OnDisable() {
-  _touching.Reset();
+  HandTutorial::OnDisable();
   _refreshed.Reset();
-  _popup.Reset();
-}
-
-void PlacementTutorialManager::PosClear() {
-  _startPoint = _endPoint = eng::Vec3{0.f};
-  if (TutorialHand* h = hand.Get()) h->SetLinePoints(_startPoint, _endPoint);
 }
 
 void PlacementTutorialManager::CheckCells() {
@@ -101,49 +86,12 @@ eng::Routine PlacementTutorialManager::FindUnit() {
   }
 }
 
-eng::Routine PlacementTutorialManager::AnimIe() {
-  if (_input || !_isActive) co_return;
-  TutorialHand* h = hand.Get();
-  if (!h) co_return;
+eng::Routine PlacementTutorialManager::ShowHand(TutorialHand& h) {
   co_await eng::Wait(kStartWait);
   co_await FindUnit();
-  h->Appear(_startPoint);
+  h.Appear(_startPoint);
   co_await eng::Wait(kLineWait);
-  h->ShowLine(true);
-  while (!_input) {
-    co_await FindUnit();
-    h->MoveTo(_endPoint, kMoveSeconds);
-    h->SetSprite(1);
-    co_await eng::Wait(kAtTargetWait);
-    co_await FindUnit();
-    h->PlaceAt(_startPoint);
-    h->SetSprite(0);
-    co_await eng::Wait(kAtStartWait);
-  }
-}
-
-void PlacementTutorialManager::PlayAnim() { StartRoutine(AnimIe()); }
-
-void PlacementTutorialManager::AnimEnd() {
-  StopAllRoutines();
-  if (TutorialHand* h = hand.Get()) h->Hide();
-  _startPoint = _endPoint = eng::Vec3{0.f};
-}
-
-void PlacementTutorialManager::InputControl(bool touching) {
-  _input = touching;
-  if (touching) {
-    AnimEnd();
-    return;
-  }
-  PosClear();
-  PlayAnim();
-}
-
-void PlacementTutorialManager::TutorialControl() {
-  _isActive = false;
-  AnimEnd();
-  GetGameObject().SetActive(false);
+  h.ShowLine(true);
 }
 
 }  // namespace mk

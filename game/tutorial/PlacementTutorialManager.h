@@ -5,52 +5,31 @@
 // first popup (opened or closed) ends it for good.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
-#include "game/tutorial/TutorialHand.h"
+#include "game/tutorial/HandTutorial.h"
 
 namespace mk {
 
-class PlacementTutorialManager : public eng::Component {
+class PlacementTutorialManager : public HandTutorial {
  public:
   static constexpr float kStartWait = 0.55f;
   static constexpr float kFindStep = 0.05f;
   static constexpr float kLineWait = 0.5f;
-  static constexpr float kMoveSeconds = 1.f;
-  static constexpr float kAtTargetWait = 1.5f;
-  static constexpr float kAtStartWait = 0.75f;
-
-  eng::Ref<TutorialHand> hand;
 
   // Points, events, active, the hand loop.
   void Start() override;
   void OnDisable() override;
 
-  // Both points back to zero (a slot refilled: the next wait finds them again).
-  void PosClear();
   // Chooses the start (an offer) and end (its best cell) points.
-  void CheckCells();
-
-  eng::Vec3 StartPoint() const { return _startPoint; }
-  eng::Vec3 EndPoint() const { return _endPoint; }
-  bool IsActive() const { return _isActive; }
+  void CheckCells() override;
 
  private:
-  void InputControl(bool touching);
-  void TutorialControl();
-  void PlayAnim();
-  void AnimEnd();
   bool HasStartPoint() const;
   eng::Routine FindUnit();
-  eng::Routine AnimIe();
+  eng::Routine ShowHand(TutorialHand& h) override;
+  eng::Routine Aim() override { return FindUnit(); }
 
-  eng::Vec3 _startPoint{0.f};
-  eng::Vec3 _endPoint{0.f};
-  bool _input = false;
-  bool _isActive = false;
-  eng::Subscription _touching, _refreshed, _popup;
+  eng::Subscription _refreshed;
 };
 
 }  // namespace mk

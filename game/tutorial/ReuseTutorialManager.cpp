@@ -7,9 +7,7 @@
 #include "game/grid/GridCell.h"
 #include "game/grid/GridObjectsManager.h"
 #include "game/grid/GridSlotControl.h"
-#include "game/input/DragAndDropManager.h"
 #include "game/level/RandomFillAction.h"
-#include "game/ui/UIEvents.h"
 #include "game/units/Unit.h"
 
 namespace mk {
@@ -34,26 +32,13 @@ eng::Routine ReuseTutorialManager::StartAnim() {
   _cells = GridObjectsManager::GridCellsUpdated.Subscribe([self](GridState, GridState) {
     if (self) self->CheckCells();
   });
-  _touching = DragAndDropManager::OnTouching.Subscribe([self](bool touching) {
-    if (self) self->InputControl(touching);
-  });
-  _popup = UIEvents::PopupActive.Subscribe([self](bool) {
-    if (self) self->TutorialControl();
-  });
-  _isActive = true;
-  PlayAnim();
+  Begin();
 }
 
 void ReuseTutorialManager::OnDisable() {
+  HandTutorial::OnDisable();
   _refill.Reset();
   _cells.Reset();
-  _touching.Reset();
-  _popup.Reset();
-}
-
-void ReuseTutorialManager::PosClear() {
-  _startPoint = _endPoint = eng::Vec3{0.f};
-  if (TutorialHand* h = hand.Get()) h->SetLinePoints(_startPoint, _endPoint);
 }
 
 void ReuseTutorialManager::CheckCells() {
@@ -82,53 +67,23 @@ void ReuseTutorialManager::CheckCells() {
     _startPoint = _endPoint = OnGround(button->GetTransform().Position());
 }
 
-eng::Routine ReuseTutorialManager::AnimIe() {
-  if (_input || !_isActive) co_return;
-  TutorialHand* h = hand.Get();
-  if (!h) co_return;
+eng::Routine ReuseTutorialManager::ShowHand(TutorialHand& h) {
   CheckCells();
-  h->Appear(_startPoint);
-  h->ShowLine(true);
-  while (!_input) {
-    CheckCells();
-    h->MoveTo(_endPoint, kMoveSeconds);
-    h->SetSprite(1);
-    co_await eng::Wait(kAtTargetWait);
-    CheckCells();
-    h->PlaceAt(_startPoint);
-    h->SetSprite(0);
-    co_await eng::Wait(kAtStartWait);
-  }
+  h.Appear(_startPoint);
+  h.ShowLine(true);
+  co_return;
 }
 
-void ReuseTutorialManager::PlayAnim() { StartRoutine(AnimIe()); }
-
-void ReuseTutorialManager::AnimEnd() {
-  StopAllRoutines();
-  if (TutorialHand* h = hand.Get()) h->Hide();
-  _startPoint = _endPoint = eng::Vec3{0.f};
-}
-
-void ReuseTutorialManager::InputControl(bool touching) {
-  _input = touching;
-  if (touching) {
-    AnimEnd();
-    return;
-  }
-  PosClear();
-  PlayAnim();
+// At once, without waiting a frame: the stroke goes to the pair on the board now.
+eng::Routine ReuseTutorialManager::Aim() {
+  CheckCells();
+  co_return;
 }
 
 void ReuseTutorialManager::Refilled() {
   AnimEnd();
   PosClear();
   PlayAnim();
-}
-
-void ReuseTutorialManager::TutorialControl() {
-  _isActive = false;
-  AnimEnd();
-  GetGameObject().SetActive(false);
 }
 
 }  // namespace mk

@@ -6,23 +6,16 @@
 // first popup (opened or closed) ends it for good.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
-#include "engine/routine/Routine.h"
-#include "game/tutorial/TutorialHand.h"
+#include "game/tutorial/HandTutorial.h"
 
 namespace mk {
 
-class ReuseTutorialManager : public eng::Component {
+class ReuseTutorialManager : public HandTutorial {
  public:
   static constexpr const char* kRefillButtonName = "RefillPriceTag";  // the level's refill tag
   static constexpr float kStartDelay = 1.f;
-  static constexpr float kMoveSeconds = 1.f;
-  static constexpr float kAtTargetWait = 1.5f;
-  static constexpr float kAtStartWait = 0.75f;
 
-  eng::Ref<TutorialHand> hand;
   eng::Ref<eng::GameObject> refillButton;
 
   void Start() override;
@@ -30,27 +23,15 @@ class ReuseTutorialManager : public eng::Component {
 
   // The first equal pair next to blocks (from the unit away from the blocks to
   // the one beside them), else a tap on the refill tag.
-  void CheckCells();
-
-  eng::Vec3 StartPoint() const { return _startPoint; }
-  eng::Vec3 EndPoint() const { return _endPoint; }
-  bool IsActive() const { return _isActive; }
+  void CheckCells() override;
 
  private:
   eng::Routine StartAnim();
-  eng::Routine AnimIe();
-  void PlayAnim();
-  void AnimEnd();
-  void PosClear();
-  void InputControl(bool touching);
+  eng::Routine ShowHand(TutorialHand& h) override;
+  eng::Routine Aim() override;
   void Refilled();
-  void TutorialControl();
 
-  eng::Vec3 _startPoint{0.f};
-  eng::Vec3 _endPoint{0.f};
-  bool _input = false;
-  bool _isActive = false;
-  eng::Subscription _refill, _cells, _touching, _popup;
+  eng::Subscription _refill, _cells;
 };
 
 }  // namespace mk

@@ -50,6 +50,22 @@ class JsonManagerTest : public test::SaveFolderTest {
     first.lastRowId = 4;
   }
   int Saves() const { return Mentions("Saved Data: "); }
+  // What a save point said about each file: the written ones at info level, the rest at debug.
+  std::vector<std::string> SaveLines(eng::LogLevel at) const {
+    std::vector<std::string> lines;
+    for (const eng::LogLine& line : _log.Lines())
+      if (line.level == at && line.text.find(".json") != std::string::npos) lines.push_back(line.text);
+    return lines;
+  }
+  // The four files Play changes; the two containers' own files keep their text.
+  void ExpectOnlyPlayedFilesWritten() const {
+    EXPECT_EQ(SaveLines(eng::LogLevel::Info),
+              (std::vector<std::string>{"Saved Data: Level.json", "Saved Data: Coin.json",
+                                        "Saved Data: Level_0.json", "Saved Data: Moves.json"}));
+    EXPECT_EQ(SaveLines(eng::LogLevel::Debug),
+              (std::vector<std::string>{"Unchanged, not rewritten: LevelDataSO.json",
+                                        "Unchanged, not rewritten: Wallet.json"}));
+  }
 
   eng::Engine engine;
   DataSO level{"Level", DataValueTypes::Int, {"0", "0"}};
@@ -80,7 +96,7 @@ TEST_F(JsonManagerTest, LoadReadsContainersThenLevelsFromTheFiles) {
 TEST_F(JsonManagerTest, PauseSavesEveryFileAndResumeNothing) {
   Play();
   engine.SetPaused(true);
-  EXPECT_EQ(Saves(), 6);
+  ExpectOnlyPlayedFilesWritten();
   EXPECT_TRUE(_log.Contains("All Files Saved!"));
   EXPECT_EQ(Text("Coin.json"), R"({"Value":"250","TotalValue":"0"})");
   EXPECT_EQ(Text("Level_0.json"), R"({"lastRowId":4})");
@@ -98,7 +114,7 @@ TEST_F(JsonManagerTest, PauseSavesEveryFileAndResumeNothing) {
 TEST_F(JsonManagerTest, QuitSavesThenResetsMemoryToDefaults) {
   Play();
   engine.Quit();
-  EXPECT_EQ(Saves(), 6);
+  ExpectOnlyPlayedFilesWritten();
   EXPECT_EQ(level.parameters.Value, "0");
   EXPECT_EQ(coin.parameters.Value, "100");
   EXPECT_EQ(moves.parameters.Value, "25");
@@ -139,7 +155,8 @@ TEST_F(JsonManagerTest, WorksWithoutALevelList) {
   manager->SaveData();
   manager->LoadData();
   manager->OnApplicationQuit();
-  EXPECT_EQ(Saves(), 8);
+  EXPECT_EQ(Mentions("Unchanged, not rewritten: "), 8) << "both save points went over the containers' 4 files";
+  EXPECT_EQ(Saves(), 0) << "none of them changed";
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // The screens around the board, in a portrait and a landscape window: the goal
 // bar and the combo banner leave the board's rows and each other alone, the
 // refill card stands clear of the cells, the timed event's tab clear of the
-// trays and the refill card, and the complete screen covers a finished level
-// with nothing of its trays left.
+// trays and the price cards on every merge level, and the complete screen
+// covers a finished level with nothing of its trays left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/LevelSO.h"
 #include "game/supply/UnitPlacementSlot.h"
 #include "game/ui/ComboUi.h"
 #include "tests/game/flows/PointerPlay.h"
@@ -56,6 +58,19 @@ ScreenBox WorldCanvasBox(const char* name) {
   return box;
 }
 
+// Every price card the level's features stand beside the trays (refill, sell).
+std::vector<ScreenBox> PriceCardBoxes() {
+  std::vector<ScreenBox> boxes;
+  eng::GameObject* features = eng::World::Current().Find("Level Elements");
+  if (!features) return boxes;
+  for (eng::RectTransform* rect : features->GetComponentsInChildren<eng::RectTransform>()) {
+    if (rect->GetGameObject().Name() != "TagCanvas") continue;
+    ScreenBox& box = boxes.emplace_back();
+    for (const eng::Vec3& c : rect->WorldCorners()) box.Add(play::Screen(c));
+  }
+  return boxes;
+}
+
 class Layout : public ::testing::TestWithParam<eng::Vec2> {
  protected:
   void StartIn(const std::string& level = {}) {
@@ -97,18 +112,34 @@ TEST_P(Layout, TheRefillCardStandsClearOfTheCells) {
     EXPECT_FALSE(card.Overlaps(CellBox(*cell))) << "the refill card covers cell " << cell->ToString();
 }
 
-TEST_P(Layout, TheTimedEventTabLeavesTheTraysAndTheRefillCardAlone) {
-  StartIn("Level_004");
-  eng::GameObject* tab = eng::World::Current().Find("TimedEventTab");
-  ASSERT_NE(tab, nullptr) << "the festival runs from the first start";
-  const ScreenBox tabBox = BoxOf(*tab->GetComponent<eng::RectTransform>());
-  ASSERT_FALSE(UnitPlacementSlot::Instance()->slotList.empty());
-  for (const eng::Ref<eng::GameObject>& slot : UnitPlacementSlot::Instance()->slotList)
-    EXPECT_FALSE(tabBox.Overlaps(GroundBox(slot->GetTransform().Position())))
-        << "the festival tab covers a tray";
-  EXPECT_FALSE(tabBox.Overlaps(WorldCanvasBox("TagCanvas"))) << "the festival tab covers the refill card";
-  for (GridCell* cell : play::Board().Cells())
-    EXPECT_FALSE(tabBox.Overlaps(CellBox(*cell))) << "the festival tab covers cell " << cell->ToString();
+// Over every merge level: a taller board sits its tray row lower, towards the tab.
+TEST_P(Layout, TheTimedEventTabLeavesTheTraysAndThePriceCardsAloneOnEveryMergeLevel) {
+  StartIn();
+  int checked = 0, cards = 0;
+  for (int id = 0; id < session->LevelCount(); ++id) {
+    std::string error;
+    ASSERT_TRUE(session->StartLevel(id, error)) << error;
+    session->Seconds(7.f);
+    const std::string level = session->BuiltLevel()->Name();
+    if (!UnitPlacementSlot::HasInstance() || UnitPlacementSlot::Instance()->slotList.empty()) continue;
+    SCOPED_TRACE(level);
+    ++checked;
+    cards += static_cast<int>(PriceCardBoxes().size());
+    eng::GameObject* tab = eng::World::Current().Find("TimedEventTab");
+    ASSERT_NE(tab, nullptr) << "the festival runs from the first start";
+    const ScreenBox tabBox = BoxOf(*tab->GetComponent<eng::RectTransform>());
+    for (const eng::Ref<eng::GameObject>& slot : UnitPlacementSlot::Instance()->slotList) {
+      const ScreenBox tray = GroundBox(slot->GetTransform().Position());
+      EXPECT_FALSE(tabBox.Overlaps(tray)) << "the festival tab covers a tray: tab top " << tabBox.top
+                                          << ", tray bottom " << tray.bottom;
+    }
+    for (const ScreenBox& card : PriceCardBoxes())
+      EXPECT_FALSE(tabBox.Overlaps(card)) << "the festival tab covers a price card";
+    for (GridCell* cell : play::Board().Cells())
+      EXPECT_FALSE(tabBox.Overlaps(CellBox(*cell))) << "the festival tab covers cell " << cell->ToString();
+  }
+  EXPECT_GE(checked, 8) << "the merge levels of the list";
+  EXPECT_GE(cards, 2) << "the refill yard's two cards";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout, ::testing::Values(eng::Vec2{540.f, 960.f}, eng::Vec2{960.f, 540.f}),
