@@ -26,6 +26,22 @@
 
 namespace {
 
+// An off-screen 540 x 960 window with its GL renderer; a run that cannot have
+// one is skipped with the reason.
+bool OpenOffscreen(benchmark::State& state, eng::SdlPlatform& platform, eng::GlRenderer& renderer) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  if (!platform.Open({"bench", 540, 960, false}, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return false;
+  }
+  if (!renderer.Init(error)) {
+    state.SkipWithError(("no renderer: " + error).c_str());
+    return false;
+  }
+  return true;
+}
+
 double ResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
@@ -50,18 +66,9 @@ void CountFrame(benchmark::State& state) {
 
 // state.range(0): the build index of the scene to draw.
 void BM_SceneFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::SdlPlatform platform;
-  std::string error;
-  if (!platform.Open({"bench", 540, 960, false}, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
   eng::GlRenderer renderer;
-  if (!renderer.Init(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
+  if (!OpenOffscreen(state, platform, renderer)) return;
   // What the GL driver itself holds (llvmpipe maps all of LLVM), before any scene.
   const double driverMegabytes = ResidentMegabytes();
   eng::Engine engine;
@@ -90,18 +97,9 @@ BENCHMARK(BM_SceneFrame)
 
 // Level_003 built and settled, drawn for real: what a player's frame costs on the tallest board.
 void BM_TallLevelGlFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::SdlPlatform platform;
-  std::string error;
-  if (!platform.Open({"bench", 540, 960, false}, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
   eng::GlRenderer renderer;
-  if (!renderer.Init(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
+  if (!OpenOffscreen(state, platform, renderer)) return;
   mk::bench::LevelRig rig;
   eng::Screen::SetSize(540, 960);
   renderer.SetSources(eng::MakeUiRenderSources());
@@ -125,21 +123,13 @@ BENCHMARK(BM_TallLevelGlFrame)->Unit(benchmark::kMillisecond);
 // of it (the same frames each run), drawn for real or (draw:0) not drawn, for
 // the game's own share.
 void BM_DefenceLevelGlFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::SdlPlatform platform;
-  std::string error;
-  if (!platform.Open({"bench", 540, 960, false}, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
   eng::GlRenderer renderer;
-  if (!renderer.Init(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
+  if (!OpenOffscreen(state, platform, renderer)) return;
   mk::SessionOptions options;
   options.contentDir = MERGEKEEP_SOURCE_DIR "/content";
   mk::GameSession game(options);
+  std::string error;
   if (!game.Start(error) || !game.StartLevel(game.LevelId("Defense_002"), error)) {
     state.SkipWithError(error.c_str());
     return;
@@ -172,18 +162,9 @@ BENCHMARK(BM_DefenceLevelGlFrame)
 // 5,000 times as the frame loop does (no glFinish), so whatever the driver
 // queues shows in the resident size at the end.
 void BM_WindowedMemoryOverLongSession(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   eng::SdlPlatform platform;
-  std::string error;
-  if (!platform.Open({"bench", 540, 960, false}, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
   eng::GlRenderer renderer;
-  if (!renderer.Init(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
+  if (!OpenOffscreen(state, platform, renderer)) return;
   const double driverMegabytes = ResidentMegabytes();
   eng::Engine engine;
   eng::Screen::SetSize(540, 960);
