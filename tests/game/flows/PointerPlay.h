@@ -29,6 +29,16 @@ inline void Drag(GameHarness& game, Unit* unit, eng::Vec3 to) {
   game.Session().Drag(Screen(from), Screen(to), 0.5f);
 }
 
+// Presses at `from` and moves the finger to `to` over 30 frames, still pressed.
+inline void PressAndHold(GameHarness& game, eng::Vec2 from, eng::Vec2 to) {
+  game.Session().Press(from);
+  game.Frames(1);
+  for (int i = 1; i <= 30; ++i) {
+    game.Session().Move(from + (to - from) * (static_cast<float>(i) / 30.f));
+    game.Frames(1);
+  }
+}
+
 // Where the finger goes so the held unit (2 ahead of it) hangs over `cell`.
 inline eng::Vec3 FingerFor(GridCell* cell) {
   return Board().GetWorldPosition(cell->GetGridPosition()) + eng::Vec3{0.f, 1.f, -2.f};

@@ -45,12 +45,7 @@ struct BoosterPlay : ::testing::Test {
   void Hold(Unit* unit, GridCell* cell) {
     const eng::Vec2 from = play::Screen(unit->GetTransform().Position() + eng::Vec3{0.f, 0.4f, 0.f});
     const eng::Vec2 to = play::Screen(play::FingerFor(cell));
-    game.Session().Press(from);
-    game.Frames(1);
-    for (int i = 1; i <= 30; ++i) {
-      game.Session().Move(from + (to - from) * (static_cast<float>(i) / 30.f));
-      game.Frames(1);
-    }
+    play::PressAndHold(game, from, to);
     _held = to;
   }
   void Release() {

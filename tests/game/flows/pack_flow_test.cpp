@@ -63,12 +63,7 @@ struct PackPlay : ::testing::Test {
   void Hold(UnitPack& pack, eng::Vec3 finger) {
     const eng::Vec2 from = play::Screen(pack.units[0]->GetTransform().Position() + eng::Vec3{0.f, 0.3f, 0.f});
     const eng::Vec2 to = play::Screen(finger);
-    game.Session().Press(from);
-    game.Frames(1);
-    for (int i = 1; i <= 30; ++i) {
-      game.Session().Move(from + (to - from) * (static_cast<float>(i) / 30.f));
-      game.Frames(1);
-    }
+    play::PressAndHold(game, from, to);
     _held = to;
   }
   void Release() {
